@@ -1,0 +1,267 @@
+// The records of the open application, the results of the last sizing run, the user's
+// preferences and the unit labels, grouped in one AppState that the program owns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/datetime.h"
+
+namespace sorvantis {
+
+// Fixed point with four decimals: the list prices and totals.
+struct Currency {
+    int64_t TenThousandths = 0;
+
+    static Currency FromDouble(double value);
+    double ToDouble() const { return static_cast<double>(TenThousandths) / 10000.0; }
+
+    Currency& operator+=(Currency other) {
+        TenThousandths += other.TenThousandths;
+        return *this;
+    }
+    friend auto operator<=>(const Currency&, const Currency&) = default;
+};
+
+// Last-index helper: -1 for an empty array.
+template <class Array> int LastIndex(const Array& array) {
+    return static_cast<int>(array.size()) - 1;
+}
+
+// Screen codes held in AppInfo::CurrentScreen.
+namespace Screen {
+constexpr int Units = 0;
+constexpr int Orientation = 10;
+constexpr int Profile = 20;
+constexpr int Results = 50;
+constexpr int Accessories = 70;
+constexpr int SizingReport = 80;
+constexpr int DataReport = 90;
+constexpr int MotionData = 100;
+constexpr int LoadTable = 110;
+constexpr int ResultsFromFile = 200;
+} // namespace Screen
+
+// Orientation codes held in AppInfo::Orientation.
+namespace Orientation {
+constexpr int None = 0;
+constexpr int HorizontalUp = 1;
+constexpr int HorizontalDown = 2;
+constexpr int Side = 3;
+constexpr int Other = 4;
+constexpr int Vertical = 5;
+} // namespace Orientation
+
+struct SwitchChoice {
+    int SwitchType = 0; // 0 "Reed Switch - Form C" .. 4 "Hall -Effect - Sourcing"
+    int LeadType = 0;   // 0 "5 m (16.4 ft) Lead", 1 "5 m (16.4 ft) Lead QD"
+
+    friend bool operator==(const SwitchChoice&, const SwitchChoice&) = default;
+};
+
+struct PriceLine {
+    std::string Abbrev;
+    float Price = 0; // US dollars
+    std::string Descr;
+};
+
+struct LoadForce {
+    std::string Description;
+    std::array<float, 3> Force{}; // Fx, Fy, Fz of a force element
+    std::array<float, 3> Centre{};
+    float Load = 0; // lb or kg
+    float PercentLoad = 0;
+    bool IsLoad = false;
+    std::array<int, 3> Prevent{}; // check-box values: 1 when guides take Mx, My, Mz
+
+    friend bool operator==(const LoadForce&, const LoadForce&) = default;
+};
+
+struct MotionSeg {
+    float PressureAvail = 0;
+    bool IsMotion = false;
+    bool ByTime = false;
+    int Method = 0; // 0 trapezoid, 1 triangle, 2 constant-speed distance / accel-decel time
+    float FinalVelocity = 0;
+    float MaxVel = 0;
+    float AccDecOrConst = 0;
+    float MoveDistance = 0;
+    float DwellTime = 0;
+    float SegDistance = 0;
+    float SegAccel = 0;
+    float MoveTime = 0;
+    std::vector<LoadForce> Loads;
+    bool Selected = false;
+
+    int LoadLast() const { return LastIndex(Loads); }
+};
+
+struct AppInfo {
+    std::string QuoteText = "$";
+    int MetricPort = 0;
+    std::string SelectedActuator;
+    float ReservedSingle = 0;
+    std::string ModDescription;
+    float PriceAdjustment = 0;
+    int IsModifiedStandard = 0;
+    Date QuoteExpires;
+    std::string ReservedText = "$";
+    int CurrentScreen = 0;
+    int ShockOption = 0;
+    int PeakSegment = 0;
+    float StrokeLength = 0;
+    int Keypad = 0;
+    int Orientation = 0;
+    float PeakSpeedPressure = 0;
+    float TotalCycleTime = 0;
+    std::string Description;
+    std::string Customer;
+    std::string Distributor;
+    std::string FileRef;
+    std::string Engineer;
+    std::string OrderString;
+    float TotalPrice = 0;
+    // Stored in the application file although the price lines themselves are not.
+    int PriceLineLast = -1;
+    std::vector<PriceLine> PriceLines;
+    Date DateSized;
+    float Incline = 0;
+    float ActuatorTilt = 0;
+    float StrokeUsed = 0;
+    float AllowedDeflection = 0;
+    int FurthestStep = 0;
+    int TNuts = 0;
+    float PeakSpeed = 0;
+    int TubeSupports = 0;
+    int MountingPlates = 0;
+    int Cable = 1;
+    int SelectedIndex = -1;
+    std::array<int, 2> Carrier{1, 0}; // check-box values: single, auxiliary carrier
+    bool UseDefaultDistance = true;
+    float AuxCarDistance = 0;
+    std::vector<SwitchChoice> Switches;
+    int BrakeEndPosition = 1;
+    float HomeLoad = 0;
+
+    int SwitchLast() const { return LastIndex(Switches); }
+};
+
+struct ActResult {
+    float AirUsage = 0;
+    float UnitWeight = 0;
+    float CarrierWeight = 0;
+    int CatalogRow = 0;
+    Currency ListPrice;
+    std::string DisplayName;
+    std::string OrderCode;
+    std::string Model;
+    int CarrierOption = 0;
+    float CycleTime = 0;
+    bool Passed = false;
+    std::string StrokeText;
+    std::string PressureText;
+    float BrakeForce = 0;
+    std::string AuxCarrierText;
+    float DefaultCarrierDistance = 0;
+    float Bore = 0;
+    int TypeCode = 0;
+    float ExtraCycleTime = 0;
+    std::string BrakeText;
+    bool NeedsCoolTime = false;
+    float PulleyDiameter = 0;
+    int TubeSupportCode = 0;
+    std::array<std::string, 3> ForceText;
+    float PressureForce = 0;
+    float RequiredForce = 0;
+    std::array<std::string, 3> MomentText;
+    std::array<float, 3> Moment{};
+    std::array<float, 3> Force{};
+    std::array<float, 5> Rating{};
+    int SupportsRequired = 0;
+    int StepTableRow = 0;
+    std::string BeltText;
+    int TNutsIncluded = 0;
+    float LoadFactorLimit = 0;
+    float MaxBeltSpeed = 0;
+    float PeakSpeed = 0;
+    float PeakSpeedStep = 0;
+    float PeakTension = 0;
+    float PeakTensionStep = 0;
+    std::string LoadFactorText;
+};
+
+// Parallel arrays of motion steps; index 0 is the start point.
+struct MotionTable {
+    std::vector<float> Time;
+    std::vector<float> Speed;
+    std::vector<int> SegIndex;
+    std::vector<float> Dist;
+
+    int LastPoint() const { return LastIndex(Time); }
+};
+
+struct ProgSettings {
+    std::string DefaultEngineer;
+    std::string DefaultDescription;
+    std::string DefaultDistributor;
+    std::string DefaultCustomer;
+    int DisplayPrice = 1;
+    std::string Language = "English";
+    std::string UnitSystem = "English";
+    int SpareInt1 = 0;
+    float SpareSingle1 = 1;
+    int SpareInt2 = 15;
+    int SpareInt3 = 1;
+    float ExchangeRate = 1;
+    std::string CurrencyName = "US Dollars";
+    std::string LogoPath;
+
+    friend bool operator==(const ProgSettings&, const ProgSettings&) = default;
+};
+
+struct UnitSet {
+    std::string LengthUnit;
+    std::string MassUnit;
+    std::string MomentUnit;
+    std::string PressureUnit;
+    std::string ForceUnit;
+    double ElasticModulus = 0;
+    float Gravity = 0;
+    std::string VelocityUnit;
+    std::string VolumeUnit;
+    std::string AirFlowUnit;
+    std::string AccelUnit;
+    std::string PowerUnit;
+    std::string InertiaUnit;
+};
+
+constexpr int TextCount = 73; // messages 0 .. 72
+
+// Everything the open application, its last sizing run and the user's preferences consist of.
+// The desktop program owns one; tests build their own.
+struct AppState {
+    AppInfo CurApp;
+    AppInfo SavedApp;
+    std::vector<MotionSeg> Motions;
+    std::vector<MotionSeg> SavedMotions;
+    int CurMotion = 0;
+    int CurLoad = 0;
+    std::vector<ActResult> Results;
+    ActResult ChosenResult;
+    std::vector<MotionTable> MotionTables;
+    MotionTable ProfilePoints;
+    ProgSettings Settings;
+    UnitSet CurUnits;
+    std::array<std::string, TextCount> Texts;
+    bool QuitRequested = false;
+    bool FormLoading = false;
+
+    int MotionLast() const { return LastIndex(Motions); }
+    int SavedMotionLast() const { return LastIndex(SavedMotions); }
+    int LastResult() const { return LastIndex(Results); }
+    bool IsMetric() const { return Settings.UnitSystem == "Metric"; }
+};
+
+} // namespace sorvantis

@@ -1,0 +1,120 @@
+#include "core/fileio.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef SORVANTIS_DATADIR
+#define SORVANTIS_DATADIR "/usr/local/share/sorvantis"
+#endif
+
+namespace sorvantis {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = "it is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        error = "it cannot be read";
+        return std::nullopt;
+    }
+    return content.str();
+}
+
+std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                               const std::string& content) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        return std::string(std::strerror(errno));
+    bool ok = true;
+    size_t written = 0;
+    while (ok && written < content.size()) {
+        const ssize_t n = write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<size_t>(n);
+    }
+    std::string reason = ok ? "" : std::strerror(errno);
+    if (ok && fsync(fd) != 0) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    // mkstemp creates the file for its owner only; a saved file gets the usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    chmod(pattern.c_str(), 0666 & ~mask);
+    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    if (!ok) {
+        std::remove(pattern.c_str());
+        return reason;
+    }
+    return std::nullopt;
+}
+
+std::string ProgramFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return fs::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+std::string InstalledDataFolder() {
+    return SORVANTIS_DATADIR;
+}
+
+std::string FindDataFile(const std::string& name) {
+    std::error_code ec;
+    const fs::path local = fs::path(ProgramFolder()) / name;
+    if (fs::exists(local, ec))
+        return local.string();
+    const fs::path installed = fs::path(InstalledDataFolder()) / name;
+    if (fs::exists(installed, ec))
+        return installed.string();
+    return local.string();
+}
+
+std::string UserConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg)
+        return (fs::path(xdg) / "sorvantis").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".config" / "sorvantis").string();
+}
+
+std::string SettingsFilePath(const std::string& programFolder, const std::string& configFolder) {
+    if (access(programFolder.c_str(), W_OK) == 0)
+        return (fs::path(programFolder) / "Settings.Txt").string();
+    return (fs::path(configFolder) / "Settings.Txt").string();
+}
+
+} // namespace sorvantis

@@ -1,0 +1,30 @@
+// Whole-file reads and safe replacement of files, and where the program keeps its files.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sorvantis {
+
+// The whole content of a file, or nothing with the reason in `error`.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);
+
+// Writes into a temporary file beside `path` and renames it over `path`, so a failed write
+// keeps the old file. Returns the reason of a failure, or nothing.
+std::optional<std::string> WriteFileAtomically(const std::string& path, const std::string& content);
+
+// The folder of the running executable.
+std::string ProgramFolder();
+// Where an installed program keeps its shared data (the databases).
+std::string InstalledDataFolder();
+// `name` in the program folder when it is there, else in the installed data folder; the
+// program folder's path when neither has it, so that an error can name it.
+std::string FindDataFile(const std::string& name);
+// The user's configuration folder of the program ($XDG_CONFIG_HOME/sorvantis or
+// ~/.config/sorvantis).
+std::string UserConfigFolder();
+// "Settings.Txt" in the program folder when that folder is writable (a portable install),
+// otherwise in the user's configuration folder.
+std::string SettingsFilePath(const std::string& programFolder, const std::string& configFolder);
+
+} // namespace sorvantis
