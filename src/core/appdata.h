@@ -190,6 +190,9 @@ struct ActResult {
     float PeakTension = 0;
     float PeakTensionStep = 0;
     std::string LoadFactorText;
+    // The candidate's own worst segment, -1 without segments; choosing the result makes it
+    // CurApp.PeakSegment, so the reports describe the chosen actuator.
+    int PeakSegment = -1;
 };
 
 // Parallel arrays of motion steps; index 0 is the start point.
@@ -237,6 +240,59 @@ struct UnitSet {
     std::string InertiaUnit;
 };
 
+// One actuator row of the catalog; all figures in inch, pound, pound-force and second.
+struct CatalogActuator {
+    std::string Model;
+    std::string SecondText;
+    float Bore = 0;
+    int TypeCode = 0;
+    int TubeSupportCode = 0; // 1: the order never adds tube supports
+    float LoadFactorLimit = 0;
+    std::array<float, 3> MaxMoment{};  // Mx, My, Mz of one carrier, lbf*in
+    std::array<float, 3> RatedForce{}; // Fy, Fz of one carrier, lbf; (2) always 0
+    float Spare11 = 0;
+    float CarrierWeight = 0;
+    float WeightPerInch = 0;
+    float BaseWeight = 0;
+    float TubeInertia = 0;
+    float MinCarrierDistance = 0;
+    float BeltLengthAllowance = 0;
+    std::array<float, 2> Breakaway{}; // single, auxiliary carrier
+    float MaxStroke = 0;
+    std::array<float, 2> Spare24{};
+    float BrakeDissipation = 0;
+    float BrakeTorque = 0;
+    float Spare28 = 0;
+    float Inertia1 = 0;
+    float Spare30 = 0;
+    float DriveTorque = 0;
+    float Spare32 = 0;
+    float BeltWeightPerInch = 0;
+    float Spare34 = 0;
+    float PulleyDiameter = 0;
+    float Inertia2 = 0;
+    float MaxBeltSpeed = 0;
+    float DragForce = 0;
+    std::array<float, 4> ThrustCoef{}; // c3, c2, c1, c0 of the belt thrust capacity
+    float MaxBeltThrust = 0;
+    float DriveRatio = 0;
+};
+
+struct PriceItem {
+    std::string Models; // the model codes the price applies to, or "ANY"
+    std::string OptionCode;
+    float Price = 0;
+    std::string Description;
+};
+
+// The belt thrust curve of one model.
+struct BeltGraph {
+    std::array<float, 4> Coef{};
+    float MaxThrust = 0;
+    float Value5 = 0;
+    float MaxSpeed = 0;
+};
+
 constexpr int TextCount = 73; // messages 0 .. 72
 
 // Everything the open application, its last sizing run and the user's preferences consist of.
@@ -257,10 +313,16 @@ struct AppState {
     std::array<std::string, TextCount> Texts;
     bool QuitRequested = false;
     bool FormLoading = false;
+    // The catalog as the last sizing run read it.
+    std::vector<CatalogActuator> Catalog;
+    std::vector<PriceItem> PriceList;
+    BeltGraph GraphData;
 
     int MotionLast() const { return LastIndex(Motions); }
     int SavedMotionLast() const { return LastIndex(SavedMotions); }
     int LastResult() const { return LastIndex(Results); }
+    int CatalogLast() const { return LastIndex(Catalog); }
+    int PriceLast() const { return LastIndex(PriceList); }
     bool IsMetric() const { return Settings.UnitSystem == "Metric"; }
 };
 

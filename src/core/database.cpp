@@ -68,6 +68,18 @@ bool Statement::IsNull(int column) const {
     return column >= ColumnCount() || sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
+bool Statement::IsNumber(int column) const {
+    if (column >= ColumnCount())
+        return false;
+    const int type = sqlite3_column_type(stmt_, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+std::string Statement::ColumnName(int column) const {
+    const char* name = sqlite3_column_name(stmt_, column);
+    return name ? name : "";
+}
+
 void Statement::CheckNotNull(int column) const {
     if (column >= ColumnCount())
         db_.Fail("column " + std::to_string(column) + " is missing");

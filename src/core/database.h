@@ -47,6 +47,8 @@ public:
 
     int ColumnCount() const;
     bool IsNull(int column) const;
+    bool IsNumber(int column) const; // stored as an integer or a real
+    std::string ColumnName(int column) const;
     // The readers refuse NULL with an error naming the column.
     std::string Text(int column) const;
     double Number(int column) const;

@@ -59,10 +59,16 @@ std::optional<std::string> SVData::LangRetrieve(int number) {
 }
 
 std::optional<std::string> SVData::PriceLang(std::string_view description) {
-    if (!OpenTexts())
-        return std::nullopt;
-    pricingQuery_->Bind(1, description);
-    return FirstText(*pricingQuery_);
+    const std::string key(description);
+    if (const auto known = priceTexts_.find(key); known != priceTexts_.end())
+        return known->second;
+    std::optional<std::string> french;
+    if (OpenTexts()) {
+        pricingQuery_->Bind(1, description);
+        french = FirstText(*pricingQuery_);
+    }
+    priceTexts_.emplace(key, french);
+    return french;
 }
 
 std::string SVData::Translate(int number, std::string_view english) {

@@ -7,9 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace sorvantis {
 
+struct AppState;
+struct BeltGraph;
 class Database;
 class Statement;
 
@@ -28,11 +31,19 @@ public:
     // "Language Table Query": the French text of a text number. Nothing when the text store
     // or the row is missing; the caller then keeps the English text.
     std::optional<std::string> LangRetrieve(int number);
-    // "Pricing Table Query": the French text of an English price description.
+    // "Pricing Table Query": the French text of an English price description. Each
+    // description is looked up once per SVData, however many candidates ask for it.
     std::optional<std::string> PriceLang(std::string_view description);
 
     // The French text of a number, or `english` when there is none.
     std::string Translate(int number, std::string_view english);
+
+    // Loads every row of the catalog tables SVActdat and SVPrices into state.Catalog and
+    // state.PriceList, in table order. Throws DatabaseError naming the database and the fault.
+    void Sorv_Filter(AppState& state) const;
+    // The belt thrust curve of one model ("SVActDat Query"). Throws DatabaseError when the
+    // database cannot be read or does not know the model.
+    BeltGraph GetGraphData(std::string_view actuator) const;
 
     const std::string& TextDatabasePath() const { return textPath_; }
     const std::string& CatalogPath() const { return catalogPath_; }
@@ -46,6 +57,7 @@ private:
     std::unique_ptr<Database> texts_;
     std::unique_ptr<Statement> languageQuery_;
     std::unique_ptr<Statement> pricingQuery_;
+    std::unordered_map<std::string, std::optional<std::string>> priceTexts_;
 };
 
 } // namespace sorvantis

@@ -1,0 +1,121 @@
+// The sizing run at scale: a catalog of 1,000 rows, both carrier options and a profile of 100
+// segments with three elements each, in English and in French.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "core/appfile.h"
+#include "core/fileio.h"
+#include "sizing/sizing.h"
+#include "text/svdata.h"
+#include "text/texts.h"
+
+using namespace sorvantis;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int CatalogRows = 1000;
+constexpr int Segments = 100;
+
+// The shipped catalog with its rows repeated until it holds CatalogRows rows.
+std::string LargeCatalog() {
+    static const std::string path = [] {
+        const std::string target =
+            (fs::temp_directory_path() / ("sorvantis-bench-" + std::to_string(getpid()) + ".db"))
+                .string();
+        fs::copy_file(FindDataFile(CatalogDatabaseName), target,
+                      fs::copy_options::overwrite_existing);
+        sqlite3* db = nullptr;
+        sqlite3_open(target.c_str(), &db);
+        const std::string grow = "INSERT INTO SVActdat SELECT * FROM SVActdat LIMIT " +
+                                 std::to_string(CatalogRows) + " - (SELECT COUNT(*) FROM SVActdat)";
+        for (int i = 0; i < 10; ++i)
+            sqlite3_exec(db, grow.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM SVActdat", -1, &count, nullptr);
+        sqlite3_step(count);
+        const int rows = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        if (rows != CatalogRows)
+            throw std::runtime_error("the benchmark catalog holds " + std::to_string(rows) +
+                                     " rows");
+        return target;
+    }();
+    return path;
+}
+
+LoadForce Element(bool isLoad, float x, float y, float z) {
+    LoadForce e;
+    e.IsLoad = isLoad;
+    e.Load = isLoad ? 8 : 0;
+    e.Force = isLoad ? std::array<float, 3>{} : std::array<float, 3>{2, 0.5f, 1};
+    e.Centre = {x, y, z};
+    e.PercentLoad = 100;
+    return e;
+}
+
+// Moves out and back with dwells between, every segment carrying a gripper, a part and a
+// cable force.
+AppState Application(const char* language) {
+    AppState state;
+    state.Settings.Language = language;
+    state.Settings.UnitSystem = "English";
+    SVData texts;
+    LoadLanguages(state, texts);
+    NewApplication(state);
+    state.CurApp.Orientation = Orientation::HorizontalUp;
+    state.CurApp.StrokeLength = 36;
+    state.CurApp.Carrier = {1, 1};
+    state.CurApp.Keypad = 1;
+    state.CurApp.MountingPlates = 2;
+    state.CurApp.Switches = {{0, 0}, {1, 1}};
+    for (int i = 0; i < Segments; ++i) {
+        MotionSeg s;
+        s.PressureAvail = 80;
+        if (i % 2 == 0) {
+            const float direction = i % 4 == 0 ? 1.0f : -1.0f;
+            s.IsMotion = true;
+            s.MoveDistance = 24 * direction;
+            s.MaxVel = 20 * direction;
+        } else {
+            s.DwellTime = 0.5f;
+            s.AccDecOrConst = 2;
+        }
+        s.Loads = {Element(true, 1, 0.5f, 2), Element(true, 0, 0, 1), Element(false, 0, 0, 3)};
+        state.Motions.push_back(s);
+    }
+    return state;
+}
+
+void SizingRun(benchmark::State& bench, const char* language) {
+    const std::string catalog = LargeCatalog();
+    AppState state = Application(language);
+    size_t results = 0;
+    for (auto _ : bench) {
+        SVData data(FindDataFile(TextDatabaseName), catalog);
+        SizeApplication(state, data);
+        results = state.Results.size();
+        benchmark::DoNotOptimize(state.Results.data());
+    }
+    bench.counters["results"] = static_cast<double>(results);
+}
+
+void BM_SizingEnglish(benchmark::State& bench) {
+    SizingRun(bench, "English");
+}
+void BM_SizingFrench(benchmark::State& bench) {
+    SizingRun(bench, "French");
+}
+
+} // namespace
+
+BENCHMARK(BM_SizingEnglish)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SizingFrench)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+BENCHMARK_MAIN();

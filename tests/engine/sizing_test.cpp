@@ -1,0 +1,354 @@
+// The sizing run against a one-row catalog (tests/fixtures/catalog), candidates worked out by
+// hand. The fixture actuator SVT10: bore 2 in (area 3.14159 in^2), ratings Mx 100, My 200,
+// Mz 150 lbf*in, Fy 300, Fz 400 lbf, load factor limit 1.5, carrier 2 lb, 0.5 lb/in + 10 lb,
+// tube inertia 0.1, minimum carrier distance 6 in, breakaway 5 / 8, max stroke 100 in, brake
+// dissipation 100 W, brake torque 40 lbf*in, inertias 0.5 + 0.5, drive torque 1, belt
+// 0.01 lb/in, pulley 2 in, belt speed 50 in/s, drag 2 lbf, thrust capacity 140 - 2x capped at
+// 150, drive ratio 1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/appfile.h"
+#include "core/units.h"
+#include "sizing/beltchecks.h"
+#include "sizing/sizing.h"
+#include "text/svdata.h"
+#include "text/texts.h"
+
+using namespace sorvantis;
+
+namespace {
+
+constexpr float Tolerance = 1e-5f;
+
+void ExpectNear(float actual, double expected, const char* what) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * Tolerance + 1e-6) << what;
+}
+
+AppState NewState(const char* units) {
+    AppState state;
+    state.Settings.UnitSystem = units;
+    SVData english("/nonexistent/MultiLang.db", "");
+    LoadLanguages(state, english);
+    NewApplication(state);
+    SetUnitLabels(state);
+    state.CurApp.Orientation = Orientation::HorizontalUp;
+    return state;
+}
+
+LoadForce Load(float weight, std::array<float, 3> centre) {
+    LoadForce e;
+    e.IsLoad = true;
+    e.Load = weight;
+    e.Centre = centre;
+    e.PercentLoad = 100;
+    return e;
+}
+
+MotionSeg Move(float distance, float speed, float pressure, std::vector<LoadForce> loads) {
+    MotionSeg s;
+    s.IsMotion = true;
+    s.MoveDistance = distance;
+    s.MaxVel = speed;
+    s.PressureAvail = pressure;
+    s.Loads = std::move(loads);
+    return s;
+}
+
+MotionSeg Dwell(float time, float pressure, std::vector<LoadForce> loads) {
+    MotionSeg s;
+    s.DwellTime = time;
+    s.AccDecOrConst = 2;
+    s.PressureAvail = pressure;
+    s.Loads = std::move(loads);
+    return s;
+}
+
+void Size(AppState& state) {
+    SVData data("/nonexistent/MultiLang.db", SORVANTIS_FIXTURE_CATALOG);
+    SizeApplication(state, data);
+}
+
+// English: 24 in stroke; a 12 in move at 10 in/s and 80 psi with 20 lb at (1, 0.5, 2), then a
+// 1 s dwell with the same load.
+AppState PickAndPlace() {
+    AppState state = NewState("English");
+    state.CurApp.StrokeLength = 24;
+    const LoadForce part = Load(20, {1, 0.5f, 2});
+    state.Motions = {Move(12, 10, 80, {part}), Dwell(1, 80, {part})};
+    return state;
+}
+
+} // namespace
+
+TEST(Sizing, EnglishCandidateWorkedByHand) {
+    AppState state = PickAndPlace();
+    Size(state);
+    ASSERT_EQ(state.LastResult(), 0);
+    const ActResult& r = state.Results[0];
+
+    EXPECT_EQ(r.DisplayName, "SVT10 2.0 inch bore with Single Carrier");
+    // Pressure: loss 0.006 * (1.2 * 10)^1.5 = 0.2494153; Peff = 0.85 * 80 - 0.2494153 =
+    // 67.7505847; Fp = 3.14159 * 67.7505847 = 212.844559.
+    ExpectNear(r.PressureForce, 212.844559, "pressure force");
+    // Moving mass: W = (20 / 386) * 386.4 = 20.0207253; m = (W + 2 + 0.01 * 24 * 2) / 386 =
+    // 0.0582920344. Net = 212.844559 - 5 * 3.14159 - 2 = 195.136609; Acc = 0.75 * Net / m =
+    // 2510.67677 in/s^2. Brake force Q = 0.25 * 40 / 1 = 10; Dec = Q / m = 171.550026 in/s^2.
+    ExpectNear(r.BrakeForce, 10, "brake force");
+    // Moments of the move: Fa = 2510.67677 * 20 / 386.4 = 129.952214, Fd = 8.87940091;
+    // Mx = 2 * 0 - 0.5 * 20 = -10; My = 0 - 1 * 20 + max(2 * Fa, 2 * Fd) = 239.904428;
+    // Mz = 0 - 0 + max(0.5 * Fa, 0.5 * Fd) = 64.9761070.
+    ExpectNear(r.Moment[0], 10, "Mx");
+    ExpectNear(r.Moment[1], 239.904428, "My");
+    ExpectNear(r.Moment[2], 64.9761070, "Mz");
+    EXPECT_EQ(r.Rating, (std::array<float, 5>{100, 200, 150, 300, 400}));
+    EXPECT_EQ(r.Force, (std::array<float, 3>{0, 0, 20}));
+    EXPECT_EQ(r.MomentText[1], " Failed Moment in Y  239.9 lbin > 200.0 lbin");
+    EXPECT_EQ(r.MomentText[0], "Passed Moment in X");
+    // Lf = 20 / 400 = 0.05; Mf = 64.976107 / 150 + 239.904434 / 200 + 10 / 100 = 1.7326962;
+    // the combined 1.7826962 > 1.5 writes the last text.
+    EXPECT_EQ(r.LoadFactorText, "Failed Load and Moment Combination Factor    1.78 > 1.5");
+    EXPECT_FALSE(r.Passed);
+    EXPECT_EQ(r.PeakSegment, 0);
+    EXPECT_EQ(state.CurApp.PeakSegment, 0);
+    ExpectNear(r.LoadFactorLimit, 1.5, "load factor limit");
+
+    // Motion table: t1 = 10 / Acc = 0.00398299, t3 = 10 / Dec = 0.0582920344,
+    // ramps 0.5 * Acc * t1^2 + 0.5 * 10 * t3 = 0.311375; t2 = (12 - 0.311375) / 10 = 1.16886249.
+    const MotionTable& table = state.MotionTables[static_cast<size_t>(r.StepTableRow)];
+    ASSERT_EQ(table.LastPoint(), 4);
+    ExpectNear(table.Time[1], 0.00398298981, "t1");
+    ExpectNear(table.Time[2], 1.16886249, "t2");
+    ExpectNear(table.Time[3], 0.0582920344, "t3");
+    EXPECT_EQ(table.Time[4], 1.0f);
+    EXPECT_EQ(table.Speed, (std::vector<float>{0, 10, 10, 0, 0}));
+    ExpectNear(table.Dist[1] + table.Dist[2] + table.Dist[3], 12, "distance of the move");
+    EXPECT_EQ(table.SegIndex, (std::vector<int>{-1, 0, 0, 0, 1}));
+
+    // Belt: r = 1, J = 1. Steady steps: Tr = |1 + 5 * 2 / 2 + 2| = 8, tension |8 - 2| = 6.
+    // Braking step: alpha = 10 / 0.0582920344 = 171.550024; Wm = 20 + 2;
+    // Ti = (1 + 22) * alpha / 386 = 10.2218927; Tr = 18.2219; tension = 18.2219 - 0.4444301 - 2
+    // = 15.777.
+    ExpectNear(r.PeakTension, 15.777, "peak tension");
+    EXPECT_EQ(r.PeakTensionStep, 3.0f);
+    EXPECT_EQ(r.PeakSpeed, 10.0f);
+    EXPECT_EQ(r.PeakSpeedStep, 1.0f);
+    EXPECT_EQ(r.BeltText, "Passed Belt Thrust Capacity Check"); // 15.777 < 140 - 2 * 0
+    ExpectNear(r.CycleTime, 2.23113749, "cycle time");
+    // Air: 3.14159 * (10 * 60) / 1728 * (80 + 14.7 - 0.2494153) / 14.7 = 7.00881076 scfm.
+    ExpectNear(r.AirUsage, 7.00881076, "air usage");
+    // Brake heat: 171.081765 J over 100 W = 1.71 s, less than the 2.23 s cycle.
+    EXPECT_FALSE(r.NeedsCoolTime);
+    EXPECT_EQ(r.ExtraCycleTime, 0.0f);
+    // Supports: span (0.015 * 48 * 1.06e8 * 0.1 / (20.0207 * 1.25))^(1/3) = 67.31 in > 24 in.
+    EXPECT_EQ(r.SupportsRequired, 0);
+    EXPECT_EQ(r.TNutsIncluded, 4);
+    EXPECT_EQ(r.UnitWeight, 22.0f); // 0.5 * 24 + 10
+    EXPECT_EQ(r.CarrierWeight, 2.0f);
+
+    // Base 500, stroke 24 * 10, cable 50.
+    EXPECT_EQ(r.OrderCode, "SVT10 SK24.000 CRZ ");
+    EXPECT_EQ(r.ListPrice, Currency::FromDouble(790));
+}
+
+TEST(Sizing, MetricCandidateWorkedByHand) {
+    // 600 mm stroke; a 300 mm move at 250 mm/s and 5.5 bar with 10 kg at (25, 10, 50) mm.
+    AppState state = NewState("Metric");
+    state.CurApp.StrokeLength = 600;
+    const LoadForce part = Load(10, {25, 10, 50});
+    state.Motions = {Move(300, 250, 5.5f, {part}), Dwell(1, 5.5f, {part})};
+    Size(state);
+    ASSERT_EQ(state.LastResult(), 0);
+    const ActResult& r = state.Results[0];
+
+    EXPECT_EQ(r.DisplayName, "SVT10 50.8 mm bore with Single Carrier");
+    // Peff = 0.8 * 79.75 - loss(9.8425 in/s) = 63.5564539; Fp = 199.66832.
+    ExpectNear(r.PressureForce, 199.66832, "pressure force");
+    // Ratings in N*m and N: 100 * 0.1129842, ..., 400 * 4.4484.
+    ExpectNear(r.Rating[0], 11.29842, "Mx rating");
+    ExpectNear(r.Rating[4], 1779.36, "Fz rating");
+    // W = 22.0462 lb, S = 23.622 in, m = 0.0583, Acc = 2148.46857 in/s^2, Dec = 157.431245;
+    // in mm/s^2 54571.1 and 3998.75. Mx = -10 * 98 / 1000 = 0.98;
+    // My = (-25 * 98 + 50 * 545.711) / 1000 = 24.83555; Mz = 10 * 545.711 / 1000 = 5.45711.
+    ExpectNear(r.Moment[0], 0.98000002, "Mx");
+    ExpectNear(r.Moment[1], 24.8355503, "My");
+    ExpectNear(r.Moment[2], 5.45710993, "Mz");
+    ExpectNear(r.Force[2], 98, "Fz"); // 10 kg * 9.8
+    EXPECT_EQ(r.MomentText[1], " Failed Moment in Y  24.8 N-m > 22.6 N-m");
+    EXPECT_EQ(r.LoadFactorText, "Failed Load and Moment Combination Factor    1.56 > 1.5");
+
+    // The steps are laid out in inches and stored in mm.
+    const MotionTable& table = state.MotionTables[0];
+    ExpectNear(table.Speed[1], 249.999496, "speed of the move");
+    ExpectNear(table.Time[2], 1.16644967, "t2");
+    ExpectNear(table.Dist[2], 291.611816, "constant-speed distance");
+    ExpectNear(r.UnitWeight, 9.89325142, "unit weight"); // (0.5 * 23.622 + 10) * 0.45359
+    EXPECT_EQ(r.TNutsIncluded, 4);                       // 23.622 in
+    EXPECT_EQ(r.OrderCode, "SVT10 SK23.622 CRZ ");
+    ExpectNear(static_cast<float>(r.ListPrice.ToDouble()), 500 + 236.22 + 50, "list price");
+}
+
+TEST(Sizing, AuxiliaryCarrierRatingsDistanceAndOrder) {
+    AppState state = PickAndPlace();
+    state.CurApp.Carrier = {1, 1};
+    state.CurApp.UseDefaultDistance = false;
+    state.CurApp.AuxCarDistance = 5; // below the 6 in minimum
+    Size(state);
+    ASSERT_EQ(state.LastResult(), 1);
+    EXPECT_EQ(state.Results[0].CarrierOption, 0); // single before auxiliary
+    const ActResult& r = state.Results[1];
+    EXPECT_EQ(r.DisplayName, "SVT10 2.0 inch bore with Auxiliary Carrier");
+    EXPECT_EQ(r.AuxCarrierText, "Distance between Carriers is less than minimum");
+    // 2 * Mx, My * D, Mz * D, 2 * Fy, 2 * Fz with D = 5.
+    EXPECT_EQ(r.Rating, (std::array<float, 5>{200, 1000, 750, 600, 800}));
+    EXPECT_EQ(r.UnitWeight, 24.6f); // 12 + 10 + 0.26 * 10
+    // Stroke 24 + 5; the distance is ordered as a second stroke line.
+    EXPECT_EQ(r.OrderCode, "SVT10 SK24.000 CRZ DW5.0 ");
+    EXPECT_EQ(r.ListPrice, Currency::FromDouble(790 + 400 + 50));
+    EXPECT_FALSE(r.Passed);
+    EXPECT_NE(r.StepTableRow, state.Results[0].StepTableRow); // each keeps its own table
+    EXPECT_EQ(state.MotionTables.size(), 2u);
+
+    state.CurApp.UseDefaultDistance = true;
+    Size(state);
+    EXPECT_EQ(state.Results[1].DefaultCarrierDistance, 6.0f);
+    EXPECT_EQ(state.Results[1].AuxCarrierText, "Passed Aux Carrier Test");
+    EXPECT_EQ(state.Results[1].Rating[1], 1200.0f);
+
+    state.CurApp.Carrier = {0, 0};
+    Size(state);
+    EXPECT_EQ(state.LastResult(), -1);
+}
+
+TEST(Sizing, StrokeSupportsAndPressure) {
+    // A stroke beyond the catalog's 100 in, long enough for two tube supports (span 67.3 in).
+    AppState state = PickAndPlace();
+    state.CurApp.StrokeLength = 150;
+    Size(state);
+    const ActResult& r = state.Results[0];
+    EXPECT_EQ(r.StrokeText, "Stroke of  150 is greater than max of 100.000");
+    EXPECT_EQ(r.SupportsRequired, 2);
+    EXPECT_EQ(r.TNutsIncluded, 18); // 6 + 2 * Int(126 / 20)
+
+    // The stroke limit is exclusive: 100 in exactly passes.
+    state.CurApp.StrokeLength = 100;
+    Size(state);
+    EXPECT_EQ(state.Results[0].StrokeText, "Passed Max Stroke Test");
+
+    // 5 psi cannot move the carrier: the segment fails and its loads use 500 in/s^2.
+    state = PickAndPlace();
+    state.Motions[0].PressureAvail = 5;
+    Size(state);
+    EXPECT_EQ(state.Results[0].PressureText,
+              "Force created by pressure is not geater than weight to move.");
+    EXPECT_FALSE(state.Results[0].Passed);
+}
+
+TEST(Sizing, AFailureAfterTheWorstSegmentStaysFailed) {
+    // The first move is the worst for the moments; a later move against a large external
+    // force fails the pressure check. The record shows the worst segment's figures but keeps
+    // the later failure.
+    AppState state = PickAndPlace();
+    LoadForce push;
+    push.Force = {250, 0, 0};
+    state.Motions.push_back(Move(-12, -10, 80, {push}));
+    Size(state);
+    const ActResult& r = state.Results[0];
+    EXPECT_EQ(r.PeakSegment, 0);
+    ExpectNear(r.Moment[1], 239.904428, "My of the worst segment");
+    EXPECT_EQ(r.PressureText, "Force created by pressure is not geater than weight to move.");
+    EXPECT_FALSE(r.Passed);
+}
+
+TEST(Sizing, EmptyProfileAndUnusableRowsGiveNoNaN) {
+    AppState state = NewState("English");
+    state.CurApp.StrokeLength = 24;
+    Size(state);
+    ASSERT_EQ(state.LastResult(), 0);
+    EXPECT_EQ(state.Results[0].PeakSegment, -1);
+    EXPECT_EQ(state.Results[0].OrderCode, "SVT10 SK24.000 CRZ ");
+    EXPECT_EQ(state.Results[0].ListPrice, Currency::FromDouble(790));
+
+    // A row without brake torque or pulley cannot stop the carrier: the move is infeasible,
+    // and every figure stays finite.
+    state = PickAndPlace();
+    CatalogActuator row = [] {
+        AppState loaded;
+        SVData data("", SORVANTIS_FIXTURE_CATALOG);
+        data.Sorv_Filter(loaded);
+        return loaded.Catalog[0];
+    }();
+    for (auto change : {+[](CatalogActuator& c) { c.BrakeTorque = 0; },
+                        +[](CatalogActuator& c) { c.PulleyDiameter = 0; },
+                        +[](CatalogActuator& c) { c.Bore = 0; }}) {
+        CatalogActuator broken = row;
+        change(broken);
+        state.Results = {ResetResult(PassTexts{})};
+        state.MotionTables = {MotionTable{}};
+        Candidate candidate{state, broken, 0, state.Results[0], state.MotionTables[0], true, {}};
+        CheckProfile(candidate);
+        FormatForceTexts(candidate);
+        CheckBrakeHeat(candidate);
+        ComputeBeltSteps(candidate);
+        CheckBelt(candidate);
+        const ActResult& r = state.Results[0];
+        EXPECT_FALSE(r.Passed);
+        for (float v : {r.BrakeForce, r.PressureForce, r.Moment[0], r.Moment[1], r.Moment[2],
+                        r.AirUsage, r.CycleTime, r.ExtraCycleTime, r.PeakTension})
+            EXPECT_TRUE(std::isfinite(v));
+        for (float v : candidate.Table.Time)
+            EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+TEST(Sizing, BeltFailures) {
+    // A 10 in/s move pulling 150 lbf: the belt holds 150 lbf beyond the drive's 6 lbf and fails
+    // against its capacity of 140 - 2 * x.
+    AppState state = PickAndPlace();
+    LoadForce pull;
+    pull.Force = {150, 0, 0};
+    state.Motions[1].Loads.push_back(pull);
+    Size(state);
+    EXPECT_EQ(state.Results[0].BeltText, "Failed Belt Max Thrust.    156.00 >140.00");
+
+    // Faster than the belt's 50 in/s.
+    state = PickAndPlace();
+    state.Motions[0].MaxVel = 60;
+    Size(state);
+    EXPECT_EQ(state.Results[0].BeltText, "Failed Belt Max Linear Speed.    60.00 >50");
+}
+
+TEST(Sizing, SortByPriceKeepsTheRunOrderOfEqualPrices) {
+    AppState state;
+    for (int price : {300, 100, 200, 100, 300}) {
+        ActResult r;
+        r.ListPrice = Currency::FromDouble(price);
+        r.CatalogRow = LastIndex(state.Results) + 1;
+        state.Results.push_back(r);
+    }
+    SortByPrice(state);
+    std::vector<int> rows;
+    for (const ActResult& r : state.Results)
+        rows.push_back(r.CatalogRow);
+    EXPECT_EQ(rows, (std::vector<int>{1, 3, 2, 0, 4}));
+
+    state.Results[2].PeakSegment = 7;
+    ChooseResult(state, 2);
+    EXPECT_EQ(state.CurApp.PeakSegment, 7);
+}
+
+TEST(Sizing, TNutsIncludedByStroke) {
+    const std::pair<float, int> cases[] = {{0, 4},  {24, 4},    {24.5f, 6},
+                                           {44, 8}, {63.9f, 8}, {64, 10}};
+    AppState state = NewState("English");
+    CatalogActuator row;
+    for (const auto& [stroke, nuts] : cases) {
+        state.CurApp.StrokeLength = stroke;
+        ActResult r;
+        MotionTable table;
+        Candidate candidate{state, row, 0, r, table, true, {}};
+        CountTNuts(candidate);
+        EXPECT_EQ(r.TNutsIncluded, nuts) << stroke;
+    }
+}
