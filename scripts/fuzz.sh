@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo ./scripts/build.sh \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DSORVANTIS_FUZZ=ON -DSORVANTIS_TESTS=OFF -DSORVANTIS_BENCHMARKS=OFF
+  -DSORVANTIS_FUZZ=ON -DSORVANTIS_TESTS=OFF -DSORVANTIS_BENCHMARKS=OFF -DSORVANTIS_GUI=OFF
 for target in appfile settings; do
   work=build-fuzz/corpus-$target
   mkdir -p "$work"

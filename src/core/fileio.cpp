@@ -94,13 +94,15 @@ std::string InstalledDataFolder() {
 
 std::string FindDataFile(const std::string& name) {
     std::error_code ec;
-    const fs::path local = fs::path(ProgramFolder()) / name;
-    if (fs::exists(local, ec))
-        return local.string();
-    const fs::path installed = fs::path(InstalledDataFolder()) / name;
-    if (fs::exists(installed, ec))
-        return installed.string();
-    return local.string();
+    const fs::path program = ProgramFolder();
+    // Beside the program, then in the data folder of the prefix it is installed in, then in
+    // the data folder it was built for.
+    for (const fs::path& candidate :
+         {program / name, program.parent_path() / "share" / "sorvantis" / name,
+          fs::path(InstalledDataFolder()) / name})
+        if (fs::exists(candidate, ec))
+            return candidate.string();
+    return (program / name).string();
 }
 
 std::string UserConfigFolder() {

@@ -17,8 +17,9 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, const st
 std::string ProgramFolder();
 // Where an installed program keeps its shared data (the databases).
 std::string InstalledDataFolder();
-// `name` in the program folder when it is there, else in the installed data folder; the
-// program folder's path when neither has it, so that an error can name it.
+// `name` in the program folder when it is there, else in <prefix>/share/sorvantis beside an
+// installed program, else in the data folder the program was built for; the program folder's
+// path when none has it, so that an error can name it.
 std::string FindDataFile(const std::string& name);
 // The user's configuration folder of the program ($XDG_CONFIG_HOME/sorvantis or
 // ~/.config/sorvantis).

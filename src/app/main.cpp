@@ -1,0 +1,37 @@
+// sorvantis: the desktop program.
+#include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "core/appdata.h"
+#include "core/fileio.h"
+#include "ui/SVMDIForm.h"
+#include "ui/prompter.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("sorvantis"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Movistra Sorvantis"));
+    QApplication::setOrganizationName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("sorvantis"));
+
+    const QString configFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString settingsFile = QString::fromStdString(
+        sorvantis::SettingsFilePath(sorvantis::ProgramFolder(), configFolder.toStdString()));
+
+    sorvantis::AppState state;
+    sorvantis::QtPrompter prompter;
+    sorvantis::SVMDIForm window(state, prompter, settingsFile);
+    prompter.SetParent(&window);
+    // Without a window manager a maximised window keeps its size: fill the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    window.Start(arguments);
+    if (state.QuitRequested)
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,29 @@
+// French captions: each screen lists its controls with their text numbers and applies the list
+// once when it loads, in one run of lookups.
+#pragma once
+
+#include <initializer_list>
+
+class QObject;
+
+namespace sorvantis {
+
+struct AppState;
+
+struct Caption {
+    enum class Kind { Text, ToolTip };
+    QObject* Target;
+    int Number;
+    Kind Part = Kind::Text;
+};
+
+inline Caption ToolTip(QObject* target, int number) {
+    return {target, number, Caption::Kind::ToolTip};
+}
+
+// In French, sets each target's caption (label, button, group, action, menu, or a window's
+// title) or tool tip to the text of its number; in English nothing is looked up. A number the
+// text store lacks keeps the English caption.
+void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> captions);
+
+} // namespace sorvantis

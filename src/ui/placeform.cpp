@@ -1,0 +1,43 @@
+#include "ui/placeform.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWidget>
+
+namespace sorvantis {
+namespace {
+
+// Positions are reckoned in twips, 1/1440 inch, at 96 pixels per inch.
+constexpr int TwipsPerPixel = 15;
+
+} // namespace
+
+void PlaceForm(QWidget* window) {
+    QWidget* frame = window;
+    QSize desktop;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        frame = sub;
+        if (QMdiArea* area = sub->mdiArea())
+            desktop = area->viewport()->size();
+    } else if (const QScreen* screen = window->screen()) {
+        desktop = screen->availableGeometry().size();
+    }
+    if (!desktop.isValid())
+        return;
+    const QSize size =
+        frame->frameSize().isValid() && frame->isVisible() ? frame->frameSize() : frame->sizeHint();
+    int top = (desktop.height() - size.height()) / 5;
+    if (size.height() * TwipsPerPixel > 6400 && desktop.height() * TwipsPerPixel <= 7200)
+        top = 0;
+    const int left = (desktop.width() - size.width()) / 2;
+    QPoint origin(std::max(left, 0), std::max(top, 0));
+    if (frame == window && window->isWindow() && window->screen())
+        origin += window->screen()->availableGeometry().topLeft();
+    frame->move(origin);
+    frame->raise();
+    QCoreApplication::processEvents();
+}
+
+} // namespace sorvantis

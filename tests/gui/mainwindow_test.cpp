@@ -1,0 +1,450 @@
+// The main window, start-up, the unit and orientation screens and the File commands, driven
+// through their handlers with a scripted prompter.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <deque>
+
+#include "core/appfile.h"
+#include "core/settings.h"
+#include "loads/AllWhichisup.h"
+#include "loads/SVOrient.h"
+#include "ui/SVDisclaimer.h"
+#include "ui/SVLanguage.h"
+#include "ui/SVMDIForm.h"
+#include "ui/SVUnits.h"
+#include "ui/numericfield.h"
+#include "ui/prompter.h"
+
+using namespace sorvantis;
+
+namespace {
+
+// Records what was shown and answers as the test says; an unscripted question is answered
+// No / Cancel.
+class ScriptedPrompter : public Prompter {
+public:
+    QStringList Shown;
+    std::deque<bool> Answers;
+    std::deque<QString> Files;
+    QStringList Filters;
+
+    void Message(const QString& text, Icon) override { Shown << text; }
+    bool YesNo(const QString& text, Icon) override { return Answer(text); }
+    bool OkCancel(const QString& text, Icon) override { return Answer(text); }
+    QString OpenFile(const QString& filter, int, const QString&) override {
+        return NextFile(filter);
+    }
+    QString SaveFile(const QString& filter, int, const QString&) override {
+        return NextFile(filter);
+    }
+    bool PrinterSetup() override { return false; }
+
+private:
+    bool Answer(const QString& text) {
+        Shown << text;
+        if (Answers.empty())
+            return false;
+        const bool answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    QString NextFile(const QString& filter) {
+        Filters << filter;
+        if (Files.empty())
+            return {};
+        const QString file = Files.front();
+        Files.pop_front();
+        return file;
+    }
+};
+
+QAction* Action(QWidget* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<AppState> state_;
+    std::unique_ptr<ScriptedPrompter> prompter_;
+    std::unique_ptr<SVMDIForm> window_;
+
+    QString SettingsFile() const { return folder_->filePath(QStringLiteral("Settings.Txt")); }
+    QString FilePath(const QString& name) const { return folder_->filePath(name); }
+
+    // The program up to the unit screen, as a user who accepts the terms sees it.
+    void StartAccepted(const QStringList& arguments = {}) {
+        window_->show();
+        window_->BeforeDisclaimer();
+        SVDisclaimer disclaimer(*state_, *window_, window_.get());
+        disclaimer.Accept();
+        window_->AfterDisclaimer(arguments);
+    }
+
+    template <class Screen> Screen* Active() const {
+        return dynamic_cast<Screen*>(window_->ActiveScreen());
+    }
+
+    // An application saved on `screen`, written as the program writes it.
+    QString SavedApplication(const QString& name, int screen, const char* units = "English") {
+        AppState other;
+        other.Settings.UnitSystem = units;
+        NewApplication(other);
+        other.CurApp.StrokeLength = 48;
+        other.CurApp.Orientation = Orientation::Vertical;
+        other.CurApp.Incline = 90;
+        other.CurApp.CurrentScreen = screen;
+        const QString path = FilePath(name);
+        if (SaveApplication(other, path.toStdString()))
+            qFatal("cannot write the test application");
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        state_ = std::make_unique<AppState>();
+        prompter_ = std::make_unique<ScriptedPrompter>();
+        window_ = std::make_unique<SVMDIForm>(*state_, *prompter_, SettingsFile());
+    }
+
+    void cleanup() {
+        state_->QuitRequested = true; // no save question while tearing down
+        window_.reset();
+        prompter_.reset();
+        state_.reset();
+        folder_.reset();
+    }
+
+    void menusAfterTheDisclaimer() {
+        StartAccepted();
+        QVERIFY(Active<SVUnits>());
+        for (const char* name :
+             {"mnuOpen", "mnuPrinterSetup", "mnuExit", "mnuLanguage", "mnuVersion"})
+            QVERIFY2(Action(window_.get(), name)->isEnabled(), name);
+        for (const char* name :
+             {"mnuNew", "mnuSave", "mnuSaveAs", "mnuPrint", "mnuSavePDF", "mnuReportSetup",
+              "mnuOrientation", "mnuMotion", "mnuSize", "mnuDeleteMotion", "New", "Save", "Print",
+              "Actuator", "Motion", "Results"})
+            QVERIFY2(!Action(window_.get(), name)->isEnabled(), name);
+        QVERIFY(window_->Toolbar()->isVisible());
+        QVERIFY(window_->NextButton()->isVisible());
+        QVERIFY(!window_->PreviousButton()->isVisible());
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("Movistra Sorvantis Sizing and Selection - Untitled"));
+        QVERIFY(prompter_->Shown.isEmpty());
+    }
+
+    void menusFollowTheScreenAndTheFurthestStep() {
+        StartAccepted();
+        struct Case {
+            int Screen;
+            int Furthest;
+            bool Print;
+            bool ReportSetup;
+            bool Profile;
+            bool Next;
+        };
+        const Case cases[] = {
+            {10, 10, false, false, false, true}, {20, 20, false, false, true, true},
+            {50, 50, false, false, false, true}, {80, 50, true, true, false, true},
+            {100, 50, true, false, false, true}, {110, 50, true, false, false, false}};
+        for (const Case& c : cases) {
+            state_->CurApp.CurrentScreen = c.Screen;
+            state_->CurApp.FurthestStep = c.Furthest;
+            window_->UpdateMenus();
+            const QByteArray at = QByteArray::number(c.Screen);
+            QVERIFY2(Action(window_.get(), "mnuNew")->isEnabled(), at);
+            QCOMPARE(Action(window_.get(), "mnuPrint")->isEnabled(), c.Print);
+            QCOMPARE(Action(window_.get(), "mnuReportSetup")->isEnabled(), c.ReportSetup);
+            QCOMPARE(Action(window_.get(), "mnuPasteEnd")->isEnabled(), c.Profile);
+            QCOMPARE(window_->NextButton()->isVisibleTo(window_.get()), c.Next);
+            QVERIFY(window_->PreviousButton()->isVisibleTo(window_.get()));
+            QCOMPARE(Action(window_.get(), "mnuMotion")->isEnabled(), c.Furthest >= 20);
+            QCOMPARE(Action(window_.get(), "Results")->isEnabled(), c.Furthest >= 50);
+        }
+        // A code outside the table leaves everything as it was.
+        state_->CurApp.CurrentScreen = 200;
+        state_->CurApp.FurthestStep = 7;
+        window_->UpdateMenus();
+        QVERIFY(!window_->NextButton()->isVisibleTo(window_.get()));
+        QVERIFY(Action(window_.get(), "mnuSize")->isEnabled());
+    }
+
+    void refusingEndsWithoutAQuestionAndWritesTheSettings() {
+        window_->show();
+        window_->BeforeDisclaimer();
+        {
+            SVDisclaimer disclaimer(*state_, *window_, window_.get());
+            disclaimer.ChooseFrench();
+            disclaimer.Refuse();
+        }
+        state_->CurApp.StrokeLength = 5; // even a changed application is not asked about
+        window_->AfterDisclaimer({});
+        QVERIFY(state_->QuitRequested);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(prompter_->Shown.isEmpty());
+        const SettingsRead written = ReadSettingsFile(SettingsFile().toStdString());
+        QVERIFY(written.Complete);
+        QCOMPARE(QString::fromStdString(written.Settings.Language), QStringLiteral("French"));
+    }
+
+    void disclaimerLanguageTexts() {
+        window_->BeforeDisclaimer();
+        SVDisclaimer disclaimer(*state_, *window_, window_.get());
+        QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("&Agree"));
+        QVERIFY(disclaimer.EnglishOption()->isChecked());
+        disclaimer.ChooseFrench();
+        QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("Accepter"));
+        QCOMPARE(disclaimer.RefuseButton()->text(), QStringLiteral("Refuser"));
+        QCOMPARE(disclaimer.windowTitle(), QStringLiteral("Conditions d'utilisation du logiciel"));
+        QVERIFY(disclaimer.Notice()->text().contains(QStringLiteral("détermination  des")));
+        disclaimer.ChooseEnglish();
+        QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("Accept"));
+        QCOMPARE(disclaimer.RefuseButton()->text(), QStringLiteral("Disagree"));
+        QCOMPARE(disclaimer.windowTitle(), QStringLiteral("Corvanex Disclaimer"));
+        QCOMPARE(QString::fromStdString(state_->Settings.Language), QStringLiteral("English"));
+    }
+
+    void frenchCaptionsFromTheTextStore() {
+        WriteSettingsFile(SettingsFile().toStdString(), [] {
+            ProgSettings s;
+            s.Language = "French";
+            return s;
+        }());
+        StartAccepted();
+        QCOMPARE(window_->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(),
+                 QStringLiteral("Fichier"));
+        QCOMPARE(window_->Toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QVERIFY(window_->windowTitle().endsWith(QStringLiteral(" - Sans titre")));
+        auto* units = Active<SVUnits>();
+        QVERIFY(units);
+        QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
+    }
+
+    void unitsThenOrientation() {
+        StartAccepted();
+        Active<SVUnits>()->MetricOption()->click();
+        QCOMPARE(QString::fromStdString(state_->Settings.UnitSystem), QStringLiteral("Metric"));
+        window_->NextButton()->click();
+        auto* orient = Active<SVOrient>();
+        QVERIFY(orient);
+        QCOMPARE(orient->findChild<QLabel*>(QStringLiteral("LengthUnit0"))->text(),
+                 QStringLiteral("mm"));
+        QCOMPARE(state_->CurApp.CurrentScreen, 10);
+        QCOMPARE(state_->CurApp.FurthestStep, 10);
+        QVERIFY(Action(window_.get(), "mnuOrientation")->isEnabled());
+        QVERIFY(!Action(window_.get(), "mnuMotion")->isEnabled());
+        QVERIFY(window_->PreviousButton()->isVisible());
+        QCOMPARE(state_->CurApp.AllowedDeflection, 0.381f); // the new application is metric
+    }
+
+    void orientationNextMessagesAndButtons() {
+        StartAccepted();
+        window_->NextButton()->click();
+        auto* orient = Active<SVOrient>();
+        QVERIFY(orient);
+
+        orient->btnNext_Click();
+        QCOMPARE(prompter_->Shown.takeLast(),
+                 QStringLiteral(
+                     "An orientation needs to be selected and stroke must be greater than 0"));
+
+        orient->OrientationButton(Orientation::Vertical)->click();
+        QCOMPARE(state_->CurApp.Orientation, 5);
+        QCOMPARE(state_->CurApp.Incline, 90.0f);
+        QVERIFY(orient->GravityDialog());
+        QVERIFY(orient->GravityDialog()->WhereGoing(1)->isChecked()); // a new application's choice
+        orient->GravityDialog()->WhereGoing(0)->click();
+        QCOMPARE(state_->CurApp.BrakeEndPosition, 0);
+
+        orient->OrientationButton(Orientation::Other)->click();
+        QCOMPARE(state_->CurApp.Orientation, 4);
+        QCOMPARE(state_->CurApp.Incline, 90.0f); // kept until the loads screen changes it
+        QVERIFY(orient->GravityDialog()->WhereGoing(0)->isChecked());
+        orient->OrientationButton(Orientation::HorizontalUp)->click();
+        QCOMPARE(state_->CurApp.Incline, 0.0f);
+
+        // A stroke typed in: out of range is refused, in range is stored.
+        QTest::keyClicks(orient->Stroke(), QStringLiteral("0.5"));
+        QCOMPARE(state_->CurApp.StrokeLength, 0.0f);
+        orient->Stroke()->clear();
+        QTest::keyClicks(orient->Stroke(), QStringLiteral("36.25"));
+        QCOMPARE(state_->CurApp.StrokeLength, 36.25f);
+
+        state_->CurApp.Carrier = {0, 0};
+        orient->btnNext_Click();
+        QCOMPARE(prompter_->Shown.takeLast(),
+                 QStringLiteral("At least one actuator series needs to be selected"));
+        state_->CurApp.Carrier = {1, 0};
+
+        // The profile screen comes later: the flow stops here and says so.
+        orient->btnNext_Click();
+        QVERIFY(prompter_->Shown.takeLast().contains(QStringLiteral("not available")));
+        QVERIFY(Active<SVOrient>());
+    }
+
+    void orientationLoadsWhatTheFileHolds() {
+        const QString path = SavedApplication(QStringLiteral("aux.tsp"), Screen::Orientation);
+        AppState edited;
+        OpenApplication(edited, path.toStdString());
+        edited.CurApp.Orientation = 9;
+        edited.CurApp.Carrier = {0, 1};
+        SaveApplication(edited, path.toStdString());
+        StartAccepted({path});
+        auto* orient = Active<SVOrient>();
+        QVERIFY(orient);
+        QCOMPARE(state_->CurApp.Orientation, 0);
+        for (int code = 1; code <= 5; ++code)
+            QVERIFY(!orient->OrientationButton(code)->isChecked());
+        QVERIFY(orient->DistanceFrame()->isVisible());
+        QVERIFY(!orient->CarrierFrame()->isVisible());
+        QVERIFY(orient->UseDefault()->isChecked());
+        orient->DefineDistance()->click();
+        QVERIFY(!state_->CurApp.UseDefaultDistance);
+    }
+
+    void previousAsksAndYesStartsANewApplication() {
+        StartAccepted();
+        window_->NextButton()->click();
+        state_->CurApp.StrokeLength = 12;
+        window_->PreviousButton()->click(); // unscripted: No
+        QVERIFY(prompter_->Shown.takeLast().startsWith(
+            QStringLiteral("If you go back all the information on the current application will be "
+                           "lost.\r\n\r\nDo you still")));
+        QVERIFY(Active<SVOrient>());
+        QCOMPARE(state_->CurApp.StrokeLength, 12.0f);
+        prompter_->Answers = {true};
+        window_->PreviousButton()->click();
+        QApplication::processEvents();
+        QVERIFY(Active<SVUnits>());
+        QCOMPARE(state_->CurApp.StrokeLength, 0.0f);
+        QVERIFY(!AppChanged(*state_));
+    }
+
+    void commandLineFileOpensOnItsScreen() {
+        const QString path =
+            SavedApplication(QStringLiteral("orient.tsp"), Screen::Orientation, "Metric");
+        StartAccepted({path});
+        QVERIFY(Active<SVOrient>());
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("Movistra Sorvantis Sizing and Selection - ") + path);
+        QVERIFY(window_->CurrentPath().isEmpty()); // the command line leaves the dialog's name
+        QCOMPARE(state_->CurUnits.LengthUnit, std::string("mm"));
+        QCOMPARE(Active<SVOrient>()->OrientationButton(Orientation::Vertical)->isChecked(), true);
+        QVERIFY(Action(window_.get(), "mnuOrientation")->isEnabled());
+        QVERIFY(!Action(window_.get(), "mnuMotion")->isEnabled());
+    }
+
+    void saveSaveAsOpenAndNew() {
+        StartAccepted();
+        window_->NextButton()->click();
+        state_->CurApp.StrokeLength = 24;
+        state_->CurApp.Orientation = 1;
+        QVERIFY(AppChanged(*state_));
+
+        // Save without a file asks for a name; a cancelled dialog writes nothing.
+        QVERIFY(!window_->Save());
+        QCOMPARE(prompter_->Filters.takeLast(),
+                 QStringLiteral("All Files (*.*) |*.*|Sizing Files (*.tsp) |*.tsp"));
+        const QString path = FilePath(QStringLiteral("job"));
+        prompter_->Files = {path};
+        QVERIFY(window_->Save());
+        QVERIFY(QFile::exists(path)); // the name as typed, no extension added
+        QCOMPARE(window_->CurrentPath(), path);
+        QVERIFY(window_->windowTitle().endsWith(path));
+        QVERIFY(!AppChanged(*state_));
+        prompter_->Filters.clear();
+        state_->CurApp.Description = "changed";
+        QVERIFY(window_->Save()); // no dialog this time
+        QVERIFY(prompter_->Filters.isEmpty());
+
+        // A file that cannot be read is refused with its name and changes nothing.
+        const QString bad = FilePath(QStringLiteral("bad.tsp"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"Sorvantis Sizing 3.015\"\r\n\"English\"\r\nlong\r\n");
+        file.close();
+        prompter_->Files = {bad};
+        window_->Open();
+        QCOMPARE(prompter_->Filters.takeLast(),
+                 QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.tsp) |*.tsp"));
+        QVERIFY(prompter_->Shown.last().contains(bad + QStringLiteral(", line 3")));
+        QCOMPARE(state_->CurApp.Description, std::string("changed"));
+        QCOMPARE(window_->CurrentPath(), path);
+
+        // A save that cannot be written keeps the application and says so.
+        prompter_->Files = {FilePath(QStringLiteral("missing/folder/job.tsp"))};
+        state_->CurApp.Description = "unsaved";
+        QVERIFY(!window_->SaveAs());
+        QVERIFY(prompter_->Shown.last().contains(QStringLiteral("missing/folder/job.tsp")));
+        QCOMPARE(window_->CurrentPath(), path);
+        QVERIFY(AppChanged(*state_));
+
+        // New: save first? No. Start a new one? Yes.
+        prompter_->Answers = {false, true};
+        window_->New();
+        QApplication::processEvents();
+        QCOMPARE(prompter_->Shown.takeLast(), QStringLiteral("Start a New Application?"));
+        QCOMPARE(prompter_->Shown.takeLast(),
+                 QStringLiteral("Do you want to save your application?"));
+        QVERIFY(Active<SVUnits>());
+        QVERIFY(window_->CurrentPath().isEmpty());
+        QCOMPARE(state_->CurApp.StrokeLength, 0.0f);
+
+        // Open the saved file through the dialog: it becomes the current path.
+        prompter_->Files = {path};
+        window_->Open();
+        QApplication::processEvents();
+        QCOMPARE(window_->CurrentPath(), path);
+        QCOMPARE(state_->CurApp.Description, std::string("changed"));
+    }
+
+    void exitAsksToSaveAndACancelledSaveKeepsTheWindow() {
+        StartAccepted();
+        window_->NextButton()->click();
+        state_->CurApp.StrokeLength = 24;
+        prompter_->Answers = {true}; // save? yes - then the save dialog is cancelled
+        QVERIFY(!window_->close());
+        QVERIFY(window_->isVisible());
+        QVERIFY(!QFile::exists(SettingsFile()));
+
+        prompter_->Answers = {false};
+        QVERIFY(window_->close());
+        QCOMPARE(prompter_->Shown.last(), QStringLiteral("Do you want to save your application?"));
+        QVERIFY(ReadSettingsFile(SettingsFile().toStdString()).Complete);
+    }
+
+    void languageAndMonetaryTakeEffectAsTyped() {
+        StartAccepted();
+        Action(window_.get(), "mnuLanguage")->trigger();
+        auto* dialog = window_->findChild<SVLanguage*>();
+        QVERIFY(dialog);
+        dialog->Rate()->clear();
+        QTest::keyClicks(dialog->Rate(), QStringLiteral("1.375"));
+        QCOMPARE(state_->Settings.ExchangeRate, 1.375f);
+        dialog->Currency()->setText(QStringLiteral("Euro\"s"));
+        QCOMPARE(state_->Settings.CurrencyName, std::string("Euros"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
