@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/appdata.h"
 #include "core/numfmt.h"
 
 using namespace sorvantis;
@@ -77,4 +78,12 @@ TEST(ParseNumbers, FormsOfOlderWriters) {
     EXPECT_EQ(ParseInteger("32767"), 32767);
     for (const char* bad : {"32768", "-32769", "1.5", "", "x"})
         EXPECT_FALSE(ParseInteger(bad).has_value()) << bad;
+}
+
+TEST(Currency, RoundsToTenThousandthsTiesToEven) {
+    EXPECT_EQ(Currency::FromDouble(1627.40625).TenThousandths,
+              16274062);                                          // 16274062.5, down to even
+    EXPECT_EQ(Currency::FromDouble(0.09375).TenThousandths, 938); // 937.5, up to even
+    EXPECT_EQ(Currency::FromDouble(-2.5).TenThousandths, -25000);
+    EXPECT_EQ(Currency::FromDouble(24 * 10.0f).ToDouble(), 240.0);
 }
