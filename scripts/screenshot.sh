@@ -8,8 +8,12 @@ out=${1:-docs/screenshot.png}
 application=${2:-docs/screenshot.tsp}
 ./scripts/install-deps.sh
 for tool in Xvfb xdotool import; do
-  command -v $tool >/dev/null || { sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo;
-    $sudo apt-get install -y -q --no-install-recommends xvfb xdotool imagemagick; break; }
+  if ! command -v $tool >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get install -y -q --no-install-recommends xvfb xauth xdotool imagemagick
+    break
+  fi
 done
 ./scripts/build.sh >/dev/null
 
