@@ -281,6 +281,7 @@ void SVMDIForm::AfterDisclaimer(const QStringList& arguments) {
 void SVMDIForm::LoadLanguages() {
     SVData texts;
     sorvantis::LoadLanguages(state_, texts);
+    prompter_.SetLanguage(state_.Settings.Language);
     const bool french = state_.Settings.Language == "French";
     toolbar_->setToolButtonStyle(french ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     ApplyFrenchCaptions(state_,

@@ -1,5 +1,6 @@
 #include "ui/prompter.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -23,13 +24,20 @@ QMessageBox::Icon BoxIcon(Prompter::Icon icon) {
     }
 }
 
-QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, Prompter::Icon icon,
-                                QMessageBox::StandardButtons buttons) {
-    QMessageBox box(BoxIcon(icon), MessageBoxTitle, text, buttons, parent);
+} // namespace
+
+QMessageBox::StandardButton QtPrompter::Ask(const QString& text, Icon icon,
+                                            QMessageBox::StandardButtons buttons) {
+    QMessageBox box(BoxIcon(icon), MessageBoxTitle, text, buttons, parent_);
+    if (french_) {
+        const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+            {QMessageBox::Yes, "Oui"}, {QMessageBox::No, "Non"}, {QMessageBox::Cancel, "Annuler"}};
+        for (const auto& [button, caption] : captions)
+            if (QAbstractButton* b = box.button(button))
+                b->setText(QString::fromUtf8(caption));
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
-
-} // namespace
 
 QStringList QtFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
@@ -40,15 +48,15 @@ QStringList QtFilters(const QString& filter) {
 }
 
 void QtPrompter::Message(const QString& text, Icon icon) {
-    Ask(parent_, text, icon, QMessageBox::Ok);
+    Ask(text, icon, QMessageBox::Ok);
 }
 
 bool QtPrompter::YesNo(const QString& text, Icon icon) {
-    return Ask(parent_, text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Ask(text, icon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPrompter::OkCancel(const QString& text, Icon icon) {
-    return Ask(parent_, text, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return Ask(text, icon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 QString QtPrompter::OpenFile(const QString& filter, int selectedFilter, const QString& path) {

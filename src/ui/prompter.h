@@ -2,7 +2,9 @@
 // answer them from a script.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -25,6 +27,8 @@ public:
     virtual QString SaveFile(const QString& filter, int selectedFilter, const QString& path) = 0;
     // The printer setup dialog; false when cancelled.
     virtual bool PrinterSetup() = 0;
+    // The language of the buttons: "English" or "French".
+    virtual void SetLanguage(const std::string& language) { (void)language; }
 };
 
 // The message boxes and file dialogs of Qt, above `parent`.
@@ -39,9 +43,14 @@ public:
     QString OpenFile(const QString& filter, int selectedFilter, const QString& path) override;
     QString SaveFile(const QString& filter, int selectedFilter, const QString& path) override;
     bool PrinterSetup() override;
+    void SetLanguage(const std::string& language) override { french_ = language == "French"; }
 
 private:
+    QMessageBox::StandardButton Ask(const QString& text, Icon icon,
+                                    QMessageBox::StandardButtons buttons);
+
     QWidget* parent_;
+    bool french_ = false;
 };
 
 // "All Files (*.*) |*.*| Sizing Files (*.tsp) |*.tsp" as Qt name filters.
