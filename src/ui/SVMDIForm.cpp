@@ -284,7 +284,7 @@ void SVMDIForm::LoadLanguages() {
     prompter_.SetLanguage(state_.Settings.Language);
     const bool french = state_.Settings.Language == "French";
     toolbar_->setToolButtonStyle(french ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
-    ApplyFrenchCaptions(state_,
+    ApplyFrenchCaptions(state_, texts,
                         {{mnuFile_, 326},         {mnuNew_, 30},          {mnuOpen_, 223},
                          {mnuSave_, 31},          {mnuSaveAs_, 285},      {mnuPrinterSetup_, 257},
                          {mnuPrint_, 256},        {mnuSavePdf_, 286},     {mnuExit_, 138},

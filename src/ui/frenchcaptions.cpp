@@ -40,6 +40,13 @@ void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> c
     if (state.Settings.Language != "French")
         return;
     SVData data;
+    ApplyFrenchCaptions(state, data, captions);
+}
+
+void ApplyFrenchCaptions(const AppState& state, SVData& data,
+                         std::initializer_list<Caption> captions) {
+    if (state.Settings.Language != "French")
+        return;
     for (const Caption& c : captions) {
         if (!c.Target)
             continue;

@@ -9,6 +9,7 @@ class QObject;
 namespace sorvantis {
 
 struct AppState;
+class SVData;
 
 struct Caption {
     enum class Kind { Text, ToolTip };
@@ -25,5 +26,8 @@ inline Caption ToolTip(QObject* target, int number) {
 // title) or tool tip to the text of its number; in English nothing is looked up. A number the
 // text store lacks keeps the English caption.
 void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> captions);
+// The same within a run of lookups the caller already holds.
+void ApplyFrenchCaptions(const AppState& state, SVData& data,
+                         std::initializer_list<Caption> captions);
 
 } // namespace sorvantis
