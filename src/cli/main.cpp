@@ -9,6 +9,7 @@
 
 #include "core/appfile.h"
 #include "core/database.h"
+#include "core/fileio.h"
 #include "core/numfmt.h"
 #include "sizing/sizing.h"
 #include "text/svdata.h"
@@ -266,7 +267,8 @@ int main(int argc, char** argv) {
 
     AppState state;
     state.Settings.Language = language;
-    SVData data(SVData().TextDatabasePath(), catalog.empty() ? SVData().CatalogPath() : catalog);
+    SVData data(FindDataFile(TextDatabaseName),
+                catalog.empty() ? FindDataFile(CatalogDatabaseName) : catalog);
     LoadLanguages(state, data);
     if (const auto error = OpenApplication(state, path)) {
         std::cerr << "sorvantis-size: " << error->Message() << "\n";

@@ -121,7 +121,7 @@ SVDisclaimer::SVDisclaimer(AppState& state, SVMDIForm& main, QWidget* parent)
 void SVDisclaimer::ChooseEnglish() {
     state_.Settings.Language = "English";
     english_->setChecked(true);
-    ShowEnglish(true);
+    ShowEnglish();
 }
 
 void SVDisclaimer::ChooseFrench() {
@@ -130,12 +130,12 @@ void SVDisclaimer::ChooseFrench() {
     ShowFrench();
 }
 
-void SVDisclaimer::ShowEnglish(bool afterChoice) {
-    setWindowTitle(afterChoice ? QStringLiteral("Corvanex Disclaimer")
-                               : QStringLiteral("Movistra"));
+// The texts after the user chose English; the design texts stay until then.
+void SVDisclaimer::ShowEnglish() {
+    setWindowTitle(QStringLiteral("Corvanex Disclaimer"));
     heading_->setText(QStringLiteral("Sizing and Selection Software"));
-    accept_->setText(afterChoice ? QStringLiteral("Accept") : QStringLiteral("&Agree"));
-    refuse_->setText(afterChoice ? QStringLiteral("Disagree") : QStringLiteral("&Disagree"));
+    accept_->setText(QStringLiteral("Accept"));
+    refuse_->setText(QStringLiteral("Disagree"));
     languageFrame_->setTitle(QStringLiteral("Language"));
     notice_->setText(EnglishNotice);
 }

@@ -35,7 +35,7 @@ public slots:
     void reject() override {}
 
 private:
-    void ShowEnglish(bool afterChoice);
+    void ShowEnglish();
     void ShowFrench();
 
     AppState& state_;
