@@ -62,10 +62,10 @@ LoadForce Element(bool isLoad, float x, float y, float z) {
 
 // Moves out and back with dwells between, every segment carrying a gripper, a part and a
 // cable force.
-AppState Application(const char* language) {
+AppState Application(Language language) {
     AppState state;
     state.Settings.Language = language;
-    state.Settings.UnitSystem = "English";
+    state.Settings.UnitSystem = UnitSystem::English;
     SVData texts;
     LoadLanguages(state, texts);
     NewApplication(state);
@@ -93,7 +93,7 @@ AppState Application(const char* language) {
     return state;
 }
 
-void SizingRun(benchmark::State& bench, const char* language) {
+void SizingRun(benchmark::State& bench, Language language) {
     const std::string catalog = LargeCatalog();
     AppState state = Application(language);
     size_t results = 0;
@@ -107,10 +107,10 @@ void SizingRun(benchmark::State& bench, const char* language) {
 }
 
 void BM_SizingEnglish(benchmark::State& bench) {
-    SizingRun(bench, "English");
+    SizingRun(bench, Language::English);
 }
 void BM_SizingFrench(benchmark::State& bench) {
-    SizingRun(bench, "French");
+    SizingRun(bench, Language::French);
 }
 
 } // namespace

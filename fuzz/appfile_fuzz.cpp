@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApplicationData read;
     try {
         read = ParseApplicationText(content, AppInfo{});
-    } catch (const ValueFileError& e) {
+    } catch (const DataError& e) {
         if (e.Line < 1)
             std::abort();
         return 0;

@@ -3,10 +3,11 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "app/screens.h"
 #include "core/appdata.h"
 #include "core/fileio.h"
-#include "ui/SVMDIForm.h"
-#include "ui/prompter.h"
+#include "shell/SVMDIForm.h"
+#include "widgets/prompter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     sorvantis::AppState state;
     sorvantis::QtPrompter prompter;
     sorvantis::SVMDIForm window(state, prompter, settingsFile);
+    sorvantis::RegisterScreens(window);
     prompter.SetParent(&window);
     // Without a window manager a maximised window keeps its size: fill the screen first.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

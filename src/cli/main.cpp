@@ -2,16 +2,16 @@
 // readable table or as JSON.
 #include <cstdio>
 #include <iostream>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/appfile.h"
-#include "core/database.h"
 #include "core/fileio.h"
 #include "core/numfmt.h"
 #include "sizing/sizing.h"
+#include "text/messages.h"
 #include "text/svdata.h"
 #include "text/texts.h"
 
@@ -169,7 +169,7 @@ void PrintJson(const AppState& state) {
                    ResultJson(r, state.MotionTables[static_cast<size_t>(r.StepTableRow)]);
     results += state.Results.empty() ? "]" : "\n]";
     JsonObject o;
-    o.Text("UnitSystem", state.Settings.UnitSystem)
+    o.Text("UnitSystem", UnitSystemName(state.Settings.UnitSystem))
         .Number("StrokeUsed", state.CurApp.StrokeUsed)
         .Number("PeakSpeed", state.CurApp.PeakSpeed)
         .Number("TotalCycleTime", state.CurApp.TotalCycleTime)
@@ -177,40 +177,22 @@ void PrintJson(const AppState& state) {
     std::cout << o.Done() << "\n";
 }
 
-// The texts of a result that report a failure, in the order the reasons are listed.
-std::vector<std::string> FailureReasons(const ActResult& r, const std::set<std::string>& passes) {
-    const std::string texts[] = {r.MomentText[0], r.MomentText[1],  r.MomentText[2],
-                                 r.ForceText[1],  r.ForceText[2],   r.StrokeText,
-                                 r.PressureText,  r.AuxCarrierText, r.BrakeText,
-                                 r.BeltText,      r.LoadFactorText};
+// The texts of the checks a result failed, in the order the reasons are listed.
+std::vector<std::string> FailureReasons(const ActResult& r) {
     std::vector<std::string> reasons;
-    for (const std::string& text : texts)
-        if (!text.empty() && !passes.contains(text))
-            reasons.push_back(text);
+    for (int check = 0; check < CheckCount; ++check)
+        if (r.HasFailed(static_cast<Check>(check)))
+            reasons.push_back(r.Text(static_cast<Check>(check)));
     return reasons;
 }
 
-void PrintTable(AppState& state, SVData& data, const std::string& path) {
+void PrintTable(AppState& state, const std::string& path) {
     SortByPrice(state);
-    const PassTexts p = LoadPassTexts(state, data);
-    const std::set<std::string> passes{p.LoadFactor,
-                                       p.AuxCarrier,
-                                       p.Stroke,
-                                       p.Pressure,
-                                       p.ForceY,
-                                       p.ForceZ,
-                                       p.Belt,
-                                       p.Brake,
-                                       p.Moment[0],
-                                       p.Moment[1],
-                                       p.Moment[2],
-                                       "Passed Max Stroke Test",
-                                       "Passed minimum distance between carriers"};
-    std::cout << path << " (" << state.Settings.UnitSystem << " units): stroke used "
-              << ShortestForm(state.CurApp.StrokeUsed) << " " << state.CurUnits.LengthUnit
-              << ", peak speed " << FormatNumber(state.CurApp.PeakSpeed, "0.00") << " "
-              << state.CurUnits.VelocityUnit << ", cycle time "
-              << FormatNumber(state.CurApp.TotalCycleTime, "0.00") << " s\n\n";
+    std::cout << path << " (" << UnitSystemName(state.Settings.UnitSystem)
+              << " units): stroke used " << ShortestForm(state.CurApp.StrokeUsed) << " "
+              << state.CurUnits.LengthUnit << ", peak speed "
+              << FormatNumber(state.CurApp.PeakSpeed, "0.00") << " " << state.CurUnits.VelocityUnit
+              << ", cycle time " << FormatNumber(state.CurApp.TotalCycleTime, "0.00") << " s\n\n";
 
     int matched = 0;
     std::cout << "Matched actuators (sorted by list price, lowest first)\n";
@@ -222,7 +204,7 @@ void PrintTable(AppState& state, SVData& data, const std::string& path) {
                   << FormatNumber(r.ListPrice.ToDouble(), "0.00") << " US Dollars\n";
     }
     if (matched == 0)
-        std::cout << "  " << state.Texts[51] << "\n";
+        std::cout << "  " << state.Texts[Msg::NoMatchingActuators] << "\n";
 
     std::cout << "\nActuators that did not meet the application (sorted by list price)\n";
     for (const ActResult& r : state.Results) {
@@ -230,7 +212,7 @@ void PrintTable(AppState& state, SVData& data, const std::string& path) {
             continue;
         std::cout << "  " << r.DisplayName << "  (" << FormatNumber(r.ListPrice.ToDouble(), "0.00")
                   << " US Dollars)\n";
-        for (const std::string& reason : FailureReasons(r, passes))
+        for (const std::string& reason : FailureReasons(r))
             std::cout << "      - " << reason << "\n";
     }
 }
@@ -239,7 +221,7 @@ void PrintTable(AppState& state, SVData& data, const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string catalog;
-    std::string language = "English";
+    std::optional<Language> language = Language::English;
     std::string path;
     bool json = false;
     for (int i = 1; i < argc; ++i) {
@@ -249,7 +231,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--catalog" && i + 1 < argc) {
             catalog = argv[++i];
         } else if (arg == "--language" && i + 1 < argc) {
-            language = argv[++i];
+            language = ParseLanguage(argv[++i]);
         } else if (arg == "-h" || arg == "--help") {
             std::cout << Usage;
             return 0;
@@ -260,13 +242,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (path.empty() || (language != "English" && language != "French")) {
+    if (path.empty() || !language) {
         std::cerr << Usage;
         return 2;
     }
 
     AppState state;
-    state.Settings.Language = language;
+    state.Settings.Language = *language;
     SVData data(FindDataFile(TextDatabaseName),
                 catalog.empty() ? FindDataFile(CatalogDatabaseName) : catalog);
     LoadLanguages(state, data);
@@ -276,13 +258,13 @@ int main(int argc, char** argv) {
     }
     try {
         SizeApplication(state, data);
-    } catch (const DatabaseError& e) {
-        std::cerr << "sorvantis-size: " << e.what() << "\n";
+    } catch (const DataError& e) {
+        std::cerr << "sorvantis-size: " << e.Message() << "\n";
         return 1;
     }
     if (json)
         PrintJson(state);
     else
-        PrintTable(state, data, path);
+        PrintTable(state, path);
     return 0;
 }

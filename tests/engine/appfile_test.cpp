@@ -40,9 +40,9 @@ protected:
 
 const Date Sized = Date::FromCivil({2026, 12, 12, 14, 3, 5});
 
-AppState NewState(const char* unitSystem = "English") {
+AppState NewState(UnitSystem units = UnitSystem::English) {
     AppState state;
-    state.Settings.UnitSystem = unitSystem;
+    state.Settings.UnitSystem = units;
     state.Settings.DefaultCustomer = "Acme, Inc.";
     NewApplication(state, Sized);
     TakeSavedCopies(state);
@@ -115,7 +115,7 @@ TEST_F(AppFileTest, NewApplicationSavedAndReopened) {
 }
 
 TEST_F(AppFileTest, EveryFieldSurvivesARoundTrip) {
-    AppState state = NewState("Metric");
+    AppState state = NewState(UnitSystem::Metric);
     AppInfo& a = state.CurApp;
     a.StrokeLength = 609.6f;
     a.Orientation = Orientation::Other;
@@ -155,9 +155,9 @@ TEST_F(AppFileTest, EveryFieldSurvivesARoundTrip) {
     ASSERT_FALSE(SaveApplication(state, path));
     EXPECT_FALSE(AppChanged(state));
 
-    AppState reopened = NewState("English");
+    AppState reopened = NewState(UnitSystem::English);
     ASSERT_FALSE(OpenApplication(reopened, path));
-    EXPECT_EQ(reopened.Settings.UnitSystem, "Metric");
+    EXPECT_EQ(reopened.Settings.UnitSystem, UnitSystem::Metric);
     EXPECT_EQ(reopened.CurUnits.LengthUnit, "mm"); // the labels follow the opened file
     const AppInfo& b = reopened.CurApp;
     EXPECT_EQ(b.StrokeLength, a.StrokeLength);
@@ -235,9 +235,9 @@ TEST_F(AppFileTest, FieldsNotInTheFileKeepTheirValuesOnOpen) {
 }
 
 TEST_F(AppFileTest, OlderFormatHasFourItemsOnLineC) {
-    AppState state = NewState("Metric");
+    AppState state = NewState(UnitSystem::Metric);
     ASSERT_FALSE(OpenApplication(state, SORVANTIS_FIXTURES "/older-format.tsp"));
-    EXPECT_EQ(state.Settings.UnitSystem, "English");
+    EXPECT_EQ(state.Settings.UnitSystem, UnitSystem::English);
     EXPECT_EQ(state.CurApp.AllowedDeflection, 0.015f); // ".015"
     EXPECT_EQ(state.CurApp.DateSized, Date::FromCivil({2001, 3, 4, 9, 15, 0}));
     EXPECT_EQ(state.CurApp.QuoteExpires, Date::FromCivil({2001, 4, 3}));
@@ -315,6 +315,9 @@ TEST_F(AppFileTest, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
          lineOf(text.find("\"Acme"))},
         {"negative count", std::string(text).replace(text.find("\r\n-1\r\n#2027"), 4, "\r\n-3"),
          lineOf(text.find("\r\n-1\r\n#2027") + 2)},
+        {"unknown unit system",
+         std::string(text).replace(text.find("\"English\""), 9, "\"metric\""), 2},
+        {"no unit system", std::string(text).replace(text.find("\"English\""), 9, "\"\""), 2},
         {"integer out of range",
          std::string(text).replace(text.find("\r\n1,0\r\n"), 5, "\r\n99999,0"),
          lineOf(text.find("\r\n1,0\r\n") + 2)},
@@ -328,12 +331,12 @@ TEST_F(AppFileTest, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
         Write(path, c.Content);
         const auto error = OpenApplication(state, path);
         ASSERT_TRUE(error) << c.Name;
-        EXPECT_EQ(error->Path, path) << c.Name;
+        EXPECT_EQ(error->Source, path) << c.Name;
         EXPECT_EQ(error->Line, c.Line) << c.Name << ": " << error->Message();
         EXPECT_NE(error->Message().find(path + ", line "), std::string::npos) << c.Name;
         EXPECT_EQ(state.CurApp.Description, "kept") << c.Name;
         EXPECT_EQ(state.MotionLast(), 0) << c.Name;
-        EXPECT_EQ(state.Settings.UnitSystem, "English") << c.Name;
+        EXPECT_EQ(state.Settings.UnitSystem, UnitSystem::English) << c.Name;
     }
 
     AppState state = NewState();
@@ -408,7 +411,7 @@ TEST(AppChanged, ComparesTheListedFieldsOnly) {
 
 TEST(NewApplication, SetsTheDefaultsAndKeepsTheRest) {
     AppState state;
-    state.Settings.UnitSystem = "Metric";
+    state.Settings.UnitSystem = UnitSystem::Metric;
     state.Settings.DefaultEngineer = "E";
     state.Settings.DefaultDescription = "D";
     state.Settings.DefaultDistributor = "Di";
@@ -434,11 +437,9 @@ TEST(NewApplication, SetsTheDefaultsAndKeepsTheRest) {
     EXPECT_EQ(state.CurApp.DateSized, Sized);
     EXPECT_EQ(state.CurApp.QuoteExpires, Date::FromCivil({2027, 1, 11}));
 
-    // Neither "English" nor "Metric": the deflection limit stays as it was.
-    state.Settings.UnitSystem = "other";
-    state.CurApp.AllowedDeflection = 7;
+    state.Settings.UnitSystem = UnitSystem::English;
     NewApplication(state, Sized);
-    EXPECT_EQ(state.CurApp.AllowedDeflection, 7.0f);
+    EXPECT_EQ(state.CurApp.AllowedDeflection, 0.015f);
 }
 
 TEST(ScreenAfterOpen, OrientationAndProfileReopenOtherwiseResults) {

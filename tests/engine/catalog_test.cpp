@@ -32,8 +32,8 @@ std::string LoadError(const std::string& path) {
     AppState state;
     try {
         SVData(std::string(), path).Sorv_Filter(state);
-    } catch (const DatabaseError& e) {
-        return e.what();
+    } catch (const DataError& e) {
+        return e.Message();
     }
     return {};
 }
@@ -117,7 +117,7 @@ TEST(Catalog, FaultsNameTheDatabaseAndWhatIsWrong) {
     try {
         SVData(std::string(), SORVANTIS_FIXTURE_CATALOG).GetGraphData("NOPE");
         FAIL() << "an unknown model was accepted";
-    } catch (const DatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find("no row for model NOPE"), std::string::npos);
+    } catch (const DataError& e) {
+        EXPECT_NE(e.Message().find("no row for model NOPE"), std::string::npos);
     }
 }

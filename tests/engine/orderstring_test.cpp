@@ -8,7 +8,7 @@ using namespace sorvantis;
 namespace {
 
 // The fixture catalog's price list and a chosen SVT10.
-AppState Chosen(const char* units = "English") {
+AppState Chosen(UnitSystem units = UnitSystem::English) {
     AppState state;
     SVData(std::string(), SORVANTIS_FIXTURE_CATALOG).Sorv_Filter(state);
     state.Settings.UnitSystem = units;
@@ -19,10 +19,16 @@ AppState Chosen(const char* units = "English") {
     return state;
 }
 
+// The order of ChosenResult, its lines and price kept in CurApp and ChosenResult as the
+// configuration screens keep them.
 std::string Build(AppState& state) {
     SVData data("/nonexistent/MultiLang.db", SORVANTIS_FIXTURE_CATALOG);
-    state.ChosenResult.ListPrice = Currency{};
-    return BuildOrderString(state, data);
+    Order order = BuildOrderString(state.CurApp, state.ChosenResult, state.Settings.UnitSystem,
+                                   {state.PriceList, state.Settings.Language, data});
+    state.CurApp.PriceLines = order.Lines;
+    state.CurApp.PriceLineLast = LastIndex(order.Lines);
+    state.ChosenResult.ListPrice = order.ListPrice;
+    return order.Text;
 }
 
 } // namespace
@@ -53,7 +59,7 @@ TEST(OrderString, TokensAndPriceLinesInOrder) {
 }
 
 TEST(OrderString, MetricPortsStrokeAndMissingPrices) {
-    AppState state = Chosen("Metric");
+    AppState state = Chosen(UnitSystem::Metric);
     state.CurApp.StrokeLength = 600; // 600 * 0.03937 = 23.622 in
     state.CurApp.MetricPort = 1;
     EXPECT_EQ(Build(state), "SVM10 SK23.622 ");
@@ -76,7 +82,7 @@ TEST(OrderString, MetricPortsStrokeAndMissingPrices) {
 }
 
 TEST(OrderString, AuxiliaryDistanceInMetricUnits) {
-    AppState state = Chosen("Metric");
+    AppState state = Chosen(UnitSystem::Metric);
     state.ChosenResult.CarrierOption = 1;
     // The default distance is the catalog's, in inches, even in metric units.
     EXPECT_NE(Build(state).find("DW6.0 "), std::string::npos);

@@ -19,12 +19,12 @@ ProgSettings Custom() {
     s.ExchangeRate = 1.3725f;
     s.SpareInt3 = 7;
     s.SpareInt2 = 9;
-    s.Language = "French";
+    s.Language = Language::French;
     s.CurrencyName = "Dollars canadiens";
     s.SpareSingle1 = 2.5f;
     s.DefaultEngineer = "J. Doe";
     s.SpareInt1 = -4;
-    s.UnitSystem = "Metric";
+    s.UnitSystem = UnitSystem::Metric;
     s.LogoPath = "/home/user/logo.png";
     s.DefaultDescription = "Pick and place";
     return s;
@@ -45,8 +45,8 @@ TEST(Settings, FourteenLinesInOrderAndBack) {
 TEST(Settings, DefaultsWithoutAFile) {
     const SettingsRead read = ReadSettingsFile("/nonexistent/Settings.Txt");
     EXPECT_FALSE(read.Complete);
-    EXPECT_EQ(read.Settings.Language, "English");
-    EXPECT_EQ(read.Settings.UnitSystem, "English");
+    EXPECT_EQ(read.Settings.Language, Language::English);
+    EXPECT_EQ(read.Settings.UnitSystem, UnitSystem::English);
     EXPECT_EQ(read.Settings.ExchangeRate, 1.0f);
     EXPECT_EQ(read.Settings.CurrencyName, "US Dollars");
     EXPECT_EQ(read.Settings.DisplayPrice, 1);
@@ -73,6 +73,18 @@ TEST(Settings, AnUnreadableValueResetsAllButLogoAndDescription) {
     // A truncated file behaves the same.
     read = ParseSettingsText(good.substr(0, good.size() / 2));
     EXPECT_EQ(read.Settings, ProgSettings{});
+
+    // A language or unit system the program does not know is a value it cannot read: the
+    // defaults, written back as such.
+    for (const auto& [word, bad] :
+         {std::pair{"\"French\"", "\"french\""}, std::pair{"\"Metric\"", "\"Imperial\""},
+          std::pair{"\"Metric\"", "\"\""}}) {
+        std::string text = good;
+        text.replace(text.find(word), std::string(word).size(), bad);
+        read = ParseSettingsText(text);
+        EXPECT_FALSE(read.Complete) << bad;
+        EXPECT_EQ(read.Settings, ProgSettings{}) << bad;
+    }
 }
 
 TEST(Settings, WrittenIntoANewFolderAndReadBack) {

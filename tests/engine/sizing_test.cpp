@@ -26,7 +26,7 @@ void ExpectNear(float actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * Tolerance + 1e-6) << what;
 }
 
-AppState NewState(const char* units) {
+AppState NewState(UnitSystem units) {
     AppState state;
     state.Settings.UnitSystem = units;
     SVData english("/nonexistent/MultiLang.db", "");
@@ -73,7 +73,7 @@ void Size(AppState& state) {
 // English: 24 in stroke; a 12 in move at 10 in/s and 80 psi with 20 lb at (1, 0.5, 2), then a
 // 1 s dwell with the same load.
 AppState PickAndPlace() {
-    AppState state = NewState("English");
+    AppState state = NewState(UnitSystem::English);
     state.CurApp.StrokeLength = 24;
     const LoadForce part = Load(20, {1, 0.5f, 2});
     state.Motions = {Move(12, 10, 80, {part}), Dwell(1, 80, {part})};
@@ -154,7 +154,7 @@ TEST(Sizing, EnglishCandidateWorkedByHand) {
 
 TEST(Sizing, MetricCandidateWorkedByHand) {
     // 600 mm stroke; a 300 mm move at 250 mm/s and 5.5 bar with 10 kg at (25, 10, 50) mm.
-    AppState state = NewState("Metric");
+    AppState state = NewState(UnitSystem::Metric);
     state.CurApp.StrokeLength = 600;
     const LoadForce part = Load(10, {25, 10, 50});
     state.Motions = {Move(300, 250, 5.5f, {part}), Dwell(1, 5.5f, {part})};
@@ -262,7 +262,7 @@ TEST(Sizing, AFailureAfterTheWorstSegmentStaysFailed) {
 }
 
 TEST(Sizing, EmptyProfileAndUnusableRowsGiveNoNaN) {
-    AppState state = NewState("English");
+    AppState state = NewState(UnitSystem::English);
     state.CurApp.StrokeLength = 24;
     Size(state);
     ASSERT_EQ(state.LastResult(), 0);
@@ -284,15 +284,9 @@ TEST(Sizing, EmptyProfileAndUnusableRowsGiveNoNaN) {
                         +[](CatalogActuator& c) { c.Bore = 0; }}) {
         CatalogActuator broken = row;
         change(broken);
-        state.Results = {ResetResult(PassTexts{})};
-        state.MotionTables = {MotionTable{}};
-        Candidate candidate{state, broken, 0, state.Results[0], state.MotionTables[0], true, {}};
-        CheckProfile(candidate);
-        FormatForceTexts(candidate);
-        CheckBrakeHeat(candidate);
-        ComputeBeltSteps(candidate);
-        CheckBelt(candidate);
-        const ActResult& r = state.Results[0];
+        Candidate candidate(state, broken, 0, ResetResult(PassTexts{}));
+        SizeCandidate(candidate);
+        const ActResult& r = candidate.Result;
         EXPECT_FALSE(r.Passed);
         for (float v : {r.BrakeForce, r.PressureForce, r.Moment[0], r.Moment[1], r.Moment[2],
                         r.AirUsage, r.CycleTime, r.ExtraCycleTime, r.PeakTension})
@@ -341,14 +335,12 @@ TEST(Sizing, SortByPriceKeepsTheRunOrderOfEqualPrices) {
 TEST(Sizing, TNutsIncludedByStroke) {
     const std::pair<float, int> cases[] = {{0, 4},  {24, 4},    {24.5f, 6},
                                            {44, 8}, {63.9f, 8}, {64, 10}};
-    AppState state = NewState("English");
+    AppState state = NewState(UnitSystem::English);
     CatalogActuator row;
     for (const auto& [stroke, nuts] : cases) {
         state.CurApp.StrokeLength = stroke;
-        ActResult r;
-        MotionTable table;
-        Candidate candidate{state, row, 0, r, table, true, {}};
+        Candidate candidate(state, row, 0, ActResult{});
         CountTNuts(candidate);
-        EXPECT_EQ(r.TNutsIncluded, nuts) << stroke;
+        EXPECT_EQ(candidate.Result.TNutsIncluded, nuts) << stroke;
     }
 }

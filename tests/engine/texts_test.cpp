@@ -23,7 +23,7 @@ TEST(Texts, EnglishMessagesAsTheProgramShowsThem) {
 
 TEST(Texts, FrenchMessagesFromTheTextStore) {
     AppState state;
-    state.Settings.Language = "French";
+    state.Settings.Language = Language::French;
     SVData data; // the text store built beside the program
     LoadLanguages(state, data);
     EXPECT_EQ(state.Texts[72], "Sans titre");
@@ -51,7 +51,7 @@ TEST(Texts, EveryMessageHasAFrenchRow) {
 
 TEST(Texts, MissingStoreOrRowFallsBackToEnglish) {
     AppState state;
-    state.Settings.Language = "French";
+    state.Settings.Language = Language::French;
     SVData missing("/nonexistent/MultiLang.db", "");
     LoadLanguages(state, missing);
     EXPECT_EQ(state.Texts[26], "Start a New Application?");

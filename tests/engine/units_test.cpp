@@ -47,29 +47,42 @@ TEST(Units, SegmentSums) {
     forcesOnly.Loads = {force, force};
     MotionSeg empty;
 
-    EXPECT_EQ(SegmentMass(loadsOnly, "English"), 1.0f);
-    EXPECT_EQ(SegmentMass(loadsOnly, "Metric"), 386.0f);
-    EXPECT_EQ(SegmentMass(forcesOnly, "English"), 0.0f);
+    EXPECT_EQ(SegmentMass(loadsOnly, UnitSystem::English), 1.0f);
+    EXPECT_EQ(SegmentMass(loadsOnly, UnitSystem::Metric), 386.0f);
+    EXPECT_EQ(SegmentMass(forcesOnly, UnitSystem::English), 0.0f);
     EXPECT_EQ(SegmentForceX(loadsOnly), 0.0f);
     EXPECT_EQ(SegmentForceX(forcesOnly), 20.0f);
     EXPECT_EQ(SegmentForceZ(forcesOnly), -6.0f);
-    EXPECT_EQ(SegmentMass(empty, "English"), 0.0f);
+    EXPECT_EQ(SegmentMass(empty, UnitSystem::English), 0.0f);
     EXPECT_EQ(SegmentForceX(empty), 0.0f);
     EXPECT_EQ(SegmentForceZ(empty), 0.0f);
 }
 
 TEST(Units, LabelsFollowTheUnitSystem) {
-    const UnitSet metric = SetUnitLabels("Metric");
+    const UnitSet metric = SetUnitLabels(UnitSystem::Metric);
     EXPECT_EQ(metric.LengthUnit, "mm");
     EXPECT_EQ(metric.PressureUnit, "bars");
     EXPECT_EQ(metric.InertiaUnit, "kgcm^2");
     EXPECT_EQ(metric.Gravity, 9.8f);
-    for (const char* english : {"English", "english", "", "metric"}) {
-        const UnitSet u = SetUnitLabels(english);
-        EXPECT_EQ(u.LengthUnit, "in") << english;
-        EXPECT_EQ(u.MomentUnit, "lbin");
-        EXPECT_EQ(u.AirFlowUnit, "scfm");
-        EXPECT_EQ(u.Gravity, 386.4f);
-        EXPECT_EQ(u.ElasticModulus, 106000000.0);
+    const UnitSet u = SetUnitLabels(UnitSystem::English);
+    EXPECT_EQ(u.LengthUnit, "in");
+    EXPECT_EQ(u.MomentUnit, "lbin");
+    EXPECT_EQ(u.AirFlowUnit, "scfm");
+    EXPECT_EQ(u.Gravity, 386.4f);
+    EXPECT_EQ(u.ElasticModulus, 106000000.0);
+}
+
+TEST(Units, SystemAndLanguageWordsAreExact) {
+    EXPECT_EQ(ParseUnitSystem("Metric"), UnitSystem::Metric);
+    EXPECT_EQ(ParseUnitSystem("English"), UnitSystem::English);
+    EXPECT_EQ(ParseLanguage("French"), Language::French);
+    EXPECT_EQ(ParseLanguage("English"), Language::English);
+    for (const char* stray : {"metric", "Imperial", "", "English ", "french"}) {
+        EXPECT_FALSE(ParseUnitSystem(stray)) << stray;
+        EXPECT_FALSE(ParseLanguage(stray)) << stray;
     }
+    for (UnitSystem units : {UnitSystem::English, UnitSystem::Metric})
+        EXPECT_EQ(ParseUnitSystem(UnitSystemName(units)), units);
+    for (Language language : {Language::English, Language::French})
+        EXPECT_EQ(ParseLanguage(LanguageName(language)), language);
 }

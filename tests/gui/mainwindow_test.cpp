@@ -16,16 +16,17 @@
 #include <QtTest>
 #include <deque>
 
+#include "app/screens.h"
 #include "core/appfile.h"
 #include "core/settings.h"
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
-#include "ui/SVDisclaimer.h"
-#include "ui/SVLanguage.h"
-#include "ui/SVMDIForm.h"
-#include "ui/SVUnits.h"
-#include "ui/numericfield.h"
-#include "ui/prompter.h"
+#include "shell/SVDisclaimer.h"
+#include "shell/SVLanguage.h"
+#include "shell/SVMDIForm.h"
+#include "shell/SVUnits.h"
+#include "widgets/numericfield.h"
+#include "widgets/prompter.h"
 
 using namespace sorvantis;
 
@@ -102,7 +103,8 @@ private:
     }
 
     // An application saved on `screen`, written as the program writes it.
-    QString SavedApplication(const QString& name, int screen, const char* units = "English") {
+    QString SavedApplication(const QString& name, int screen,
+                             UnitSystem units = UnitSystem::English) {
         AppState other;
         other.Settings.UnitSystem = units;
         NewApplication(other);
@@ -124,6 +126,7 @@ private slots:
         state_ = std::make_unique<AppState>();
         prompter_ = std::make_unique<ScriptedPrompter>();
         window_ = std::make_unique<SVMDIForm>(*state_, *prompter_, SettingsFile());
+        RegisterScreens(*window_);
     }
 
     void cleanup() {
@@ -204,7 +207,7 @@ private slots:
         QVERIFY(prompter_->Shown.isEmpty());
         const SettingsRead written = ReadSettingsFile(SettingsFile().toStdString());
         QVERIFY(written.Complete);
-        QCOMPARE(QString::fromStdString(written.Settings.Language), QStringLiteral("French"));
+        QCOMPARE(written.Settings.Language, Language::French);
     }
 
     void disclaimerLanguageTexts() {
@@ -221,13 +224,13 @@ private slots:
         QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("Accept"));
         QCOMPARE(disclaimer.RefuseButton()->text(), QStringLiteral("Disagree"));
         QCOMPARE(disclaimer.windowTitle(), QStringLiteral("Corvanex Disclaimer"));
-        QCOMPARE(QString::fromStdString(state_->Settings.Language), QStringLiteral("English"));
+        QCOMPARE(state_->Settings.Language, Language::English);
     }
 
     void frenchCaptionsFromTheTextStore() {
         WriteSettingsFile(SettingsFile().toStdString(), [] {
             ProgSettings s;
-            s.Language = "French";
+            s.Language = Language::French;
             return s;
         }());
         StartAccepted();
@@ -243,7 +246,7 @@ private slots:
     void unitsThenOrientation() {
         StartAccepted();
         Active<SVUnits>()->MetricOption()->click();
-        QCOMPARE(QString::fromStdString(state_->Settings.UnitSystem), QStringLiteral("Metric"));
+        QCOMPARE(state_->Settings.UnitSystem, UnitSystem::Metric);
         window_->NextButton()->click();
         auto* orient = Active<SVOrient>();
         QVERIFY(orient);
@@ -342,7 +345,7 @@ private slots:
 
     void commandLineFileOpensOnItsScreen() {
         const QString path =
-            SavedApplication(QStringLiteral("orient.tsp"), Screen::Orientation, "Metric");
+            SavedApplication(QStringLiteral("orient.tsp"), Screen::Orientation, UnitSystem::Metric);
         StartAccepted({path});
         QVERIFY(Active<SVOrient>());
         QCOMPARE(window_->windowTitle(),

@@ -1,0 +1,528 @@
+#include "shell/SVMDIForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/appfile.h"
+#include "core/settings.h"
+#include "shell/SVAbout.h"
+#include "shell/SVDisclaimer.h"
+#include "shell/SVLanguage.h"
+#include "text/messages.h"
+#include "text/svdata.h"
+#include "text/texts.h"
+#include "widgets/frenchcaptions.h"
+#include "widgets/placeform.h"
+#include "widgets/prompter.h"
+
+namespace sorvantis {
+namespace {
+
+const QString OpenFilter = QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.tsp) |*.tsp");
+const QString SaveFilter = QStringLiteral("All Files (*.*) |*.*|Sizing Files (*.tsp) |*.tsp");
+
+// The dark work area with the program's picture in its middle.
+class BackgroundArea : public QMdiArea {
+public:
+    explicit BackgroundArea(QWidget* parent)
+        : QMdiArea(parent), picture_(QStringLiteral(":/background.svg")) {
+        setBackground(QColor(0x40, 0x40, 0x40));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QMdiArea::paintEvent(event);
+        if (!picture_.isValid())
+            return;
+        QPainter painter(viewport());
+        QSizeF size = picture_.defaultSize();
+        size.scale(viewport()->width() * 0.6, viewport()->height() * 0.6, Qt::KeepAspectRatio);
+        const QRectF target((viewport()->width() - size.width()) / 2,
+                            (viewport()->height() - size.height()) / 2, size.width(),
+                            size.height());
+        picture_.render(&painter, target);
+    }
+
+private:
+    QSvgRenderer picture_;
+};
+
+QString Text(const AppState& state, int message) {
+    return QString::fromStdString(state.Texts[static_cast<size_t>(message)]);
+}
+
+} // namespace
+
+SVMDIForm::SVMDIForm(AppState& state, Prompter& prompter, QString settingsFile, QWidget* parent)
+    : QMainWindow(parent), state_(state), prompter_(prompter),
+      settingsFile_(std::move(settingsFile)) {
+    setObjectName(QStringLiteral("SVMDIForm"));
+    setWindowIcon(QIcon(QStringLiteral(":/sorvantis.svg")));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The bar across the top: the toolbar, then Previous and Next at its right end.
+    auto* bar = new QWidget(central);
+    bar->setObjectName(QStringLiteral("TopBar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 2, 8, 2);
+    toolbar_ = new QToolBar(bar);
+    toolbar_->setObjectName(QStringLiteral("Toolbar"));
+    toolbar_->setIconSize(QSize(24, 24));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barLayout->addWidget(toolbar_);
+    barLayout->addStretch(1);
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPointSizeF(9.75);
+    btnPrevious_ = new QPushButton(tr("Previous"), bar);
+    btnPrevious_->setObjectName(QStringLiteral("btnPrevious"));
+    btnNext_ = new QPushButton(tr("Next"), bar);
+    btnNext_->setObjectName(QStringLiteral("btnNext"));
+    for (QPushButton* button : {btnPrevious_, btnNext_}) {
+        button->setFont(buttonFont);
+        button->setMinimumWidth(90);
+        barLayout->addWidget(button);
+    }
+    connect(btnNext_, &QPushButton::clicked, this, [this] { Forward(&FlowScreen::btnNext_Click); });
+    connect(btnPrevious_, &QPushButton::clicked, this,
+            [this] { Forward(&FlowScreen::btnPrevious_Click); });
+
+    area_ = new BackgroundArea(central);
+    area_->setObjectName(QStringLiteral("WorkArea"));
+    layout->addWidget(bar);
+    layout->addWidget(area_, 1);
+    setCentralWidget(central);
+
+    BuildMenus();
+    BuildToolbar();
+    resize(1024, 720);
+}
+
+SVMDIForm::~SVMDIForm() = default;
+
+QAction* SVMDIForm::AddAction(QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void SVMDIForm::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    mnuFile_ = bar->addMenu(tr("File"));
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew_ = AddAction(mnuFile_, "mnuNew", tr("New"));
+    mnuOpen_ = AddAction(mnuFile_, "mnuOpen", tr("Open"));
+    mnuSave_ = AddAction(mnuFile_, "mnuSave", tr("Save"));
+    mnuSaveAs_ = AddAction(mnuFile_, "mnuSaveAs", tr("Save As"));
+    mnuFile_->addSeparator();
+    mnuPrinterSetup_ = AddAction(mnuFile_, "mnuPrinterSetup", tr("Printer Setup"));
+    mnuPrint_ = AddAction(mnuFile_, "mnuPrint", tr("Print"));
+    mnuFile_->addSeparator();
+    mnuSavePdf_ = AddAction(mnuFile_, "mnuSavePDF", tr("Save Report to PDF"));
+    mnuFile_->addSeparator();
+    mnuExit_ = AddAction(mnuFile_, "mnuExit", tr("Exit"));
+
+    mnuFlow_ = bar->addMenu(tr("Program Flow"));
+    mnuFlow_->setObjectName(QStringLiteral("mnuFlow"));
+    mnuOrientation_ = AddAction(mnuFlow_, "mnuOrientation", tr("Orientation, Stroke"));
+    mnuMotion_ = AddAction(mnuFlow_, "mnuMotion", tr("Motion, Load, Forces"));
+    mnuSize_ = AddAction(mnuFlow_, "mnuSize", tr("Size Application"));
+
+    mnuSettings_ = bar->addMenu(tr("Program Settings"));
+    mnuSettings_->setObjectName(QStringLiteral("mnuSettings"));
+    mnuLanguage_ = AddAction(mnuSettings_, "mnuLanguage", tr("Language and Monetary"));
+    mnuReportSetup_ = AddAction(mnuSettings_, "mnuReportSetup", tr("Report Setup"));
+
+    mnuProfile_ = bar->addMenu(tr("Profile Editing"));
+    mnuProfile_->setObjectName(QStringLiteral("mnuProfile"));
+    mnuDeleteMotion_ = AddAction(mnuProfile_, "mnuDeleteMotion", tr("Delete Segment/Profile"));
+    mnuInsertMotion_ = AddAction(mnuProfile_, "mnuInsertMotion", tr("Insert Segment/Profile"));
+    mnuCopySegs_ = AddAction(mnuProfile_, "mnuCopySegs", tr("Copy Selected Segments"));
+    mnuPasteSegs_ = AddAction(mnuProfile_, "mnuPasteSegs", tr("Paste Before Selected Segment"));
+    mnuPasteEnd_ = AddAction(mnuProfile_, "mnuPasteEnd", tr("Paste at End of Profile"));
+
+    mnuAbout_ = bar->addMenu(tr("About"));
+    mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
+    mnuVersion_ = AddAction(mnuAbout_, "mnuVersion", tr("Version and Link"));
+
+    connect(mnuNew_, &QAction::triggered, this, &SVMDIForm::New);
+    connect(mnuOpen_, &QAction::triggered, this, &SVMDIForm::Open);
+    connect(mnuSave_, &QAction::triggered, this, &SVMDIForm::Save);
+    connect(mnuSaveAs_, &QAction::triggered, this, &SVMDIForm::SaveAs);
+    connect(mnuPrinterSetup_, &QAction::triggered, this, [this] { prompter_.PrinterSetup(); });
+    connect(mnuPrint_, &QAction::triggered, this, [this] { Forward(&FlowScreen::btnPrint_Click); });
+    connect(mnuSavePdf_, &QAction::triggered, this, [this] {
+        prompter_.Message(tr("The report pages are not available in this version yet."));
+    });
+    connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+    connect(mnuOrientation_, &QAction::triggered, this, [this] { JumpTo(Screen::Orientation); });
+    connect(mnuMotion_, &QAction::triggered, this, [this] { JumpTo(Screen::Profile); });
+    connect(mnuSize_, &QAction::triggered, this, [this] { JumpTo(Screen::Results); });
+    connect(mnuLanguage_, &QAction::triggered, this, &SVMDIForm::OpenLanguageDialog);
+    connect(mnuReportSetup_, &QAction::triggered, this, [this] {
+        prompter_.Message(tr("The report setup is not available in this version yet."));
+        Forward(&FlowScreen::DisplayLogo);
+    });
+    connect(mnuDeleteMotion_, &QAction::triggered, this,
+            [this] { Forward(&FlowScreen::btnDeleteMotion); });
+    connect(mnuInsertMotion_, &QAction::triggered, this,
+            [this] { Forward(&FlowScreen::btnInsertMotion); });
+    connect(mnuCopySegs_, &QAction::triggered, this, [this] { Forward(&FlowScreen::btnCopySegs); });
+    connect(mnuPasteSegs_, &QAction::triggered, this,
+            [this] { Forward(&FlowScreen::btnPasteSegs); });
+    connect(mnuPasteEnd_, &QAction::triggered, this, [this] { Forward(&FlowScreen::btnPasteEnd); });
+    connect(mnuVersion_, &QAction::triggered, this, &SVMDIForm::OpenAbout);
+}
+
+QAction* SVMDIForm::AddTool(const char* key, const QString& caption, const QString& tip,
+                            const QString& icon) {
+    QAction* action = toolbar_->addAction(QIcon(icon), caption);
+    action->setObjectName(QString::fromLatin1(key));
+    action->setToolTip(tip);
+    connect(action, &QAction::triggered, this,
+            [this, key = QString::fromLatin1(key)] { Dispatch(key); });
+    return action;
+}
+
+void SVMDIForm::BuildToolbar() {
+    tbNew_ = AddTool("New", tr("New"), tr("New"), QStringLiteral(":/tb-new.svg"));
+    tbOpen_ = AddTool("Open", tr("Open"), tr("Open"), QStringLiteral(":/tb-open.svg"));
+    tbSave_ = AddTool("Save", tr("Save"), tr("Save"), QStringLiteral(":/tb-save.svg"));
+    toolbar_->addSeparator();
+    tbPrint_ = AddTool("Print", tr("Print"), tr("Print"), QStringLiteral(":/tb-print.svg"));
+    toolbar_->addSeparator();
+    tbActuator_ = AddTool("Actuator", tr("Actuator"), tr("Load and Orientation"),
+                          QStringLiteral(":/tb-actuator.svg"));
+    tbMotion_ = AddTool("Motion", tr("Motion"), tr("Motion of Actuator"),
+                        QStringLiteral(":/tb-motion.svg"));
+    toolbar_->addSeparator();
+    tbResults_ = AddTool("Results", tr("Size"), tr("Matching Actuators"),
+                         QStringLiteral(":/tb-results.svg"));
+}
+
+void SVMDIForm::Dispatch(const QString& key) {
+    if (key == QLatin1String("New"))
+        New();
+    else if (key == QLatin1String("Open"))
+        Open();
+    else if (key == QLatin1String("Save"))
+        Save();
+    else if (key == QLatin1String("Print"))
+        Forward(&FlowScreen::btnPrint_Click);
+    else if (key == QLatin1String("Actuator"))
+        JumpTo(Screen::Orientation);
+    else if (key == QLatin1String("Motion"))
+        JumpTo(Screen::Profile);
+    else if (key == QLatin1String("Results"))
+        JumpTo(Screen::Results);
+}
+
+void SVMDIForm::Forward(void (FlowScreen::*operation)()) {
+    if (active_)
+        (active_->*operation)();
+}
+
+void SVMDIForm::JumpTo(int code) {
+    if (!Available(code)) {
+        ShowNotBuilt(code);
+        return;
+    }
+    Forward(&FlowScreen::RemoteUnload);
+    OpenScreen(code);
+}
+
+void SVMDIForm::RegisterScreen(int code, ScreenFactory factory) {
+    screens_[code] = std::move(factory);
+}
+
+bool SVMDIForm::Available(int code) const {
+    return screens_.contains(code);
+}
+
+// --- Start and end ---------------------------------------------------------------------------
+
+void SVMDIForm::Start(const QStringList& arguments) {
+    BeforeDisclaimer();
+    RunDisclaimer();
+    AfterDisclaimer(arguments);
+}
+
+void SVMDIForm::BeforeDisclaimer() {
+    toolbar_->hide();
+    UpdateMenus();
+    state_.Settings = ReadSettingsFile(settingsFile_.toStdString()).Settings;
+}
+
+void SVMDIForm::RunDisclaimer() {
+    SVDisclaimer disclaimer(state_, *this, this);
+    disclaimer.exec();
+}
+
+void SVMDIForm::AfterDisclaimer(const QStringList& arguments) {
+    if (state_.QuitRequested) {
+        close();
+        return;
+    }
+    LoadLanguages();
+    if (!arguments.isEmpty())
+        OpenFile(arguments.front(), false);
+}
+
+void SVMDIForm::LoadLanguages() {
+    SVData texts;
+    sorvantis::LoadLanguages(state_, texts);
+    prompter_.SetLanguage(state_.Settings.Language);
+    const bool french = state_.IsFrench();
+    toolbar_->setToolButtonStyle(french ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    ApplyFrenchCaptions(state_, texts,
+                        {{mnuFile_, 326},         {mnuNew_, 30},          {mnuOpen_, 223},
+                         {mnuSave_, 31},          {mnuSaveAs_, 285},      {mnuPrinterSetup_, 257},
+                         {mnuPrint_, 256},        {mnuSavePdf_, 286},     {mnuExit_, 138},
+                         {mnuFlow_, 261},         {mnuOrientation_, 228}, {mnuMotion_, 197},
+                         {mnuSize_, 308},         {mnuSettings_, 262},    {mnuLanguage_, 171},
+                         {mnuReportSetup_, 273},  {mnuProfile_, 260},     {mnuDeleteMotion_, 104},
+                         {mnuInsertMotion_, 166}, {mnuCopySegs_, 92},     {mnuPasteSegs_, 238},
+                         {mnuPasteEnd_, 237},     {mnuAbout_, 519},       {mnuVersion_, 520},
+                         {btnNext_, 214},         {btnPrevious_, 255}});
+    SetTitle();
+}
+
+bool SVMDIForm::WriteSettings() {
+    if (const auto error = WriteSettingsFile(settingsFile_.toStdString(), state_.Settings)) {
+        prompter_.Message(tr("Your preferences could not be written.\n%1")
+                              .arg(QString::fromStdString(error->Message())),
+                          Prompter::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void SVMDIForm::closeEvent(QCloseEvent* event) {
+    if (!state_.QuitRequested && AppChanged(state_) &&
+        prompter_.YesNo(Text(state_, Msg::SaveApplication)) && !SaveAs()) {
+        // The save was cancelled or failed: staying open loses nothing.
+        event->ignore();
+        return;
+    }
+    if (languageDialog_)
+        languageDialog_->close();
+    CloseScreen();
+    WriteSettings();
+    event->accept();
+}
+
+// --- Screens ---------------------------------------------------------------------------------
+
+void SVMDIForm::OpenScreen(int code) {
+    if (!Available(code)) {
+        ShowNotBuilt(code);
+        return;
+    }
+    CloseScreen();
+    FlowScreen* screen = screens_.at(code)({state_, prompter_, *this});
+    // The sub-window owns the screen's widget from here on.
+    activeWindow_ = area_->addSubWindow(screen->Widget(), Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                              Qt::WindowTitleHint);
+    active_ = screen;
+    activeWindow_->show();
+    PlaceForm(screen->Widget());
+}
+
+void SVMDIForm::CloseScreen() {
+    if (!active_)
+        return;
+    // A screen may close itself from one of its own handlers: it is deleted once that returns.
+    activeWindow_->hide();
+    activeWindow_->deleteLater();
+    activeWindow_ = nullptr;
+    active_ = nullptr;
+}
+
+void SVMDIForm::ShowNotBuilt(int code) {
+    const QString screen = code == Screen::Profile ? tr("motion profile") : tr("results");
+    prompter_.Message(tr("The %1 screen is not available in this version yet.").arg(screen),
+                      Prompter::Icon::Information);
+}
+
+void SVMDIForm::UpdateMenus() {
+    const AppInfo& app = state_.CurApp;
+    switch (app.FurthestStep) {
+    case 0:
+    case 10:
+    case 20:
+    case 30:
+    case 40:
+    case 50: {
+        const int step = app.FurthestStep;
+        const bool orientation = step >= 10;
+        const bool motion = step >= 20;
+        const bool size = step >= 50;
+        mnuOrientation_->setEnabled(orientation);
+        tbActuator_->setEnabled(orientation);
+        mnuMotion_->setEnabled(motion);
+        tbMotion_->setEnabled(motion);
+        mnuSize_->setEnabled(size);
+        tbResults_->setEnabled(size);
+        break;
+    }
+    default:
+        break;
+    }
+
+    const int screen = app.CurrentScreen;
+    bool fileItems = true;
+    bool print = false;
+    bool reportSetup = false;
+    bool profile = false;
+    bool previous = true;
+    bool next = true;
+    if (screen == 0) {
+        fileItems = false;
+        previous = false;
+    } else if (screen == 10) {
+    } else if (screen == 20) {
+        profile = true;
+    } else if (screen >= 30 && screen <= 70) {
+    } else if (screen == 80) {
+        print = true;
+        reportSetup = true;
+    } else if (screen == 90 || screen == 100) {
+        print = true;
+    } else if (screen == 110) {
+        print = true;
+        next = false;
+    } else {
+        return;
+    }
+    for (QAction* a : {mnuNew_, mnuSave_, mnuSaveAs_, tbNew_, tbSave_})
+        a->setEnabled(fileItems);
+    mnuOpen_->setEnabled(true);
+    tbOpen_->setEnabled(true);
+    for (QAction* a : {mnuPrint_, mnuSavePdf_, tbPrint_})
+        a->setEnabled(print);
+    mnuReportSetup_->setEnabled(reportSetup);
+    mnuProfile_->setEnabled(profile);
+    for (QAction* a : mnuProfile_->actions())
+        a->setEnabled(profile);
+    btnPrevious_->setVisible(previous);
+    btnNext_->setVisible(next);
+}
+
+// --- Files -----------------------------------------------------------------------------------
+
+void SVMDIForm::SetTitle() {
+    setWindowTitle(QString::fromStdString(WindowTitle(state_, currentPath_.toStdString())));
+}
+
+void SVMDIForm::StartNewApplication() {
+    NewApplication(state_);
+    currentPath_.clear();
+    SetTitle();
+}
+
+void SVMDIForm::ShowFlowControls(bool shown) {
+    btnNext_->setVisible(shown);
+    toolbar_->setVisible(shown);
+    if (!shown)
+        btnPrevious_->hide();
+}
+
+void SVMDIForm::New() {
+    if (AppChanged(state_) && prompter_.YesNo(Text(state_, Msg::SaveApplication)))
+        Save();
+    if (!prompter_.YesNo(Text(state_, Msg::StartNewApplication)))
+        return;
+    StartNewApplication();
+    CloseScreen();
+    state_.Motions.clear();
+    OpenScreen(Screen::Units);
+}
+
+void SVMDIForm::Open() {
+    if (AppChanged(state_) && prompter_.YesNo(Text(state_, Msg::SaveApplication)))
+        Save();
+    const QString path = prompter_.OpenFile(OpenFilter, 1, currentPath_);
+    if (!path.isEmpty())
+        OpenFile(path, true);
+}
+
+bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
+    if (const auto error = OpenApplication(state_, path.toStdString())) {
+        prompter_.Message(tr("The application could not be opened.\n%1")
+                              .arg(QString::fromStdString(error->Message())),
+                          Prompter::Icon::Warning);
+        return false;
+    }
+    if (fromDialog)
+        currentPath_ = path;
+    btnPrevious_->setEnabled(true);
+    setWindowTitle(QString::fromStdString(WindowTitle(state_, path.toStdString())));
+    UpdateMenus();
+    int screen = ScreenAfterOpen(state_.CurApp.CurrentScreen);
+    if (screen == Screen::ResultsFromFile)
+        state_.CurApp.CurrentScreen = Screen::ResultsFromFile;
+    CloseScreen();
+    if (screen != Screen::Orientation) {
+        // The later screens are not built yet: say so and show where the application starts.
+        ShowNotBuilt(screen);
+        screen = Screen::Orientation;
+    }
+    OpenScreen(screen);
+    return true;
+}
+
+bool SVMDIForm::Save() {
+    if (currentPath_.isEmpty())
+        return SaveAs();
+    return SaveTo(currentPath_);
+}
+
+bool SVMDIForm::SaveAs() {
+    const QString path = prompter_.SaveFile(SaveFilter, 1, currentPath_);
+    if (path.isEmpty() || !SaveTo(path))
+        return false;
+    currentPath_ = path;
+    return true;
+}
+
+bool SVMDIForm::SaveTo(const QString& path) {
+    if (const auto error = SaveApplication(state_, path.toStdString())) {
+        prompter_.Message(tr("The application could not be saved; it is still open as it was.\n%1")
+                              .arg(QString::fromStdString(error->Message())),
+                          Prompter::Icon::Warning);
+        return false;
+    }
+    setWindowTitle(QString::fromStdString(WindowTitle(state_, path.toStdString())));
+    return true;
+}
+
+// --- Dialogs ---------------------------------------------------------------------------------
+
+void SVMDIForm::OpenLanguageDialog() {
+    if (!languageDialog_) {
+        languageDialog_ = new SVLanguage(state_, this);
+        connect(languageDialog_, &QObject::destroyed, this, [this] { languageDialog_ = nullptr; });
+    }
+    languageDialog_->show();
+    PlaceForm(languageDialog_);
+}
+
+void SVMDIForm::OpenAbout() {
+    SVAbout about(state_, this);
+    about.exec();
+}
+
+} // namespace sorvantis

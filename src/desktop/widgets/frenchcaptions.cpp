@@ -1,0 +1,64 @@
+#include "widgets/frenchcaptions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "core/appdata.h"
+#include "text/svdata.h"
+
+namespace sorvantis {
+namespace {
+
+void SetText(QObject* target, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(target))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(target))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(target))
+        group->setTitle(text);
+    else if (auto* menu = qobject_cast<QMenu*>(target))
+        menu->setTitle(text);
+    else if (auto* action = qobject_cast<QAction*>(target))
+        action->setText(text);
+    else if (auto* widget = qobject_cast<QWidget*>(target))
+        widget->setWindowTitle(text);
+}
+
+void SetToolTip(QObject* target, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(target))
+        action->setToolTip(text);
+    else if (auto* widget = qobject_cast<QWidget*>(target))
+        widget->setToolTip(text);
+}
+
+} // namespace
+
+void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> captions) {
+    if (!state.IsFrench())
+        return;
+    SVData data;
+    ApplyFrenchCaptions(state, data, captions);
+}
+
+void ApplyFrenchCaptions(const AppState& state, SVData& data,
+                         std::initializer_list<Caption> captions) {
+    if (!state.IsFrench())
+        return;
+    for (const Caption& c : captions) {
+        if (!c.Target)
+            continue;
+        const auto french = data.LangRetrieve(c.Number);
+        if (!french)
+            continue;
+        const QString text = QString::fromStdString(*french);
+        if (c.Part == Caption::Kind::ToolTip)
+            SetToolTip(c.Target, text);
+        else
+            SetText(c.Target, text);
+    }
+}
+
+} // namespace sorvantis

@@ -1,0 +1,146 @@
+#include "core/valuefile.h"
+
+#include "core/numfmt.h"
+
+namespace sorvantis {
+
+void ValueWriter::Put(std::string_view raw, Item item) {
+    content_ += raw;
+    content_ += item == Item::More ? "," : "\r\n";
+}
+
+void ValueWriter::Text(std::string_view text, Item item) {
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? '\'' : c;
+    quoted += '"';
+    Put(quoted, item);
+}
+
+void ValueWriter::Integer(int value, Item item) {
+    Put(std::to_string(value), item);
+}
+void ValueWriter::Single(float value, Item item) {
+    Put(ShortestForm(value), item);
+}
+void ValueWriter::Boolean(bool value, Item item) {
+    Put(value ? "#TRUE#" : "#FALSE#", item);
+}
+void ValueWriter::DateValue(Date value, Item item) {
+    Put(DateToFileForm(value), item);
+}
+
+void ValueReader::Fail(int line, const std::string& reason) const {
+    throw DataError{DataError::SourceKind::File, {}, {}, line, 0, {}, reason};
+}
+
+void ValueReader::SkipBlanks() {
+    while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t'))
+        ++pos_;
+}
+
+void ValueReader::AfterItem(Item item, int itemLine) {
+    SkipBlanks();
+    if (item == Item::More) {
+        if (pos_ < content_.size() && content_[pos_] == ',') {
+            ++pos_;
+            return;
+        }
+        Fail(itemLine, "the line ends too early");
+    }
+    if (pos_ >= content_.size())
+        return; // the last line may lack its line end
+    if (content_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < content_.size() && content_[pos_] == '\n') {
+        ++pos_;
+        ++line_;
+        return;
+    }
+    Fail(itemLine, "unexpected text after the last item of the line");
+}
+
+std::string_view ValueReader::RawItem(const char* what) {
+    SkipBlanks();
+    if (pos_ >= content_.size())
+        Fail(line_, std::string("the file ends where ") + what + " was expected");
+    const size_t start = pos_;
+    while (pos_ < content_.size() && content_[pos_] != ',' && content_[pos_] != '\r' &&
+           content_[pos_] != '\n')
+        ++pos_;
+    std::string_view raw = content_.substr(start, pos_ - start);
+    while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t'))
+        raw.remove_suffix(1);
+    return raw;
+}
+
+std::string ValueReader::Text(Item item) {
+    SkipBlanks();
+    const int itemLine = line_;
+    if (pos_ >= content_.size())
+        Fail(line_, "the file ends where a text was expected");
+    if (content_[pos_] != '"')
+        Fail(line_, "a text in double quotes was expected");
+    ++pos_;
+    // Older writers left line breaks inside texts as they were typed.
+    const size_t close = content_.find('"', pos_);
+    if (close == std::string_view::npos)
+        Fail(itemLine, "a text is not closed by a double quote");
+    std::string text(content_.substr(pos_, close - pos_));
+    for (char c : text)
+        if (c == '\n')
+            ++line_;
+    pos_ = close + 1;
+    AfterItem(item, itemLine);
+    return text;
+}
+
+int ValueReader::Integer(Item item) {
+    const int itemLine = line_;
+    const std::string_view raw = RawItem("a whole number");
+    const auto value = ParseInteger(raw);
+    if (!value)
+        Fail(itemLine, "\"" + std::string(raw) + "\" is not a whole number from -32768 to 32767");
+    AfterItem(item, itemLine);
+    return *value;
+}
+
+float ValueReader::Single(Item item) {
+    const int itemLine = line_;
+    const std::string_view raw = RawItem("a number");
+    const auto value = ParseSingle(raw);
+    if (!value)
+        Fail(itemLine, "\"" + std::string(raw) + "\" is not a number");
+    AfterItem(item, itemLine);
+    return *value;
+}
+
+bool ValueReader::Boolean(Item item) {
+    const int itemLine = line_;
+    const std::string_view raw = RawItem("#TRUE# or #FALSE#");
+    bool value = false;
+    if (raw == "#TRUE#")
+        value = true;
+    else if (raw == "#FALSE#")
+        value = false;
+    else if (const auto number = ParseSingle(raw))
+        value = *number != 0; // a stored 0 is false, any other value true
+    else
+        Fail(itemLine, "\"" + std::string(raw) + "\" is neither #TRUE# nor #FALSE#");
+    AfterItem(item, itemLine);
+    return value;
+}
+
+Date ValueReader::DateValue(Item item) {
+    const int itemLine = line_;
+    const std::string_view raw = RawItem("a date");
+    const auto value = raw.size() >= 2 && raw.front() == '#' && raw.back() == '#'
+                           ? DateFromFileForm(raw)
+                           : std::nullopt;
+    if (!value)
+        Fail(itemLine, "\"" + std::string(raw) + "\" is not a date such as #2026-12-12#");
+    AfterItem(item, itemLine);
+    return *value;
+}
+
+} // namespace sorvantis
