@@ -711,7 +711,7 @@ class Sizing:
             kept = {k: copy.deepcopy(v) for k, v in rec.items()
                     if k.endswith("Text") or k in ("Passed", "SupportsRequired")}
             self.rec = rec = copy.deepcopy(self.chosen)
-            if "figures-only" in DEVIATIONS:
+            if "restore-figures-only" in DEVIATIONS:
                 rec.update(kept)
         if not self.feasible:
             rec["Passed"] = False
@@ -783,15 +783,14 @@ class Sizing:
                     V = abs(div(b + math.sqrt(D), 2 * a))
                     t1, t3 = div(V, acc), div(V, dec)
                     t2 = T - t1 - t3
-                    if self.english and "no-writeback" not in DEVIATIONS:
+                    if self.english and "no-maxvel-writeback" not in DEVIATIONS:
                         seg["MaxVel"] = f32(round(V, 2))
                 else:
                     t1 = div(dec * T, acc + dec)
                     V = t1 * acc
                     t3 = div(V, dec)
                     t2 = 0.0
-                    if "no-writeback" not in DEVIATIONS:
-                        seg["MoveTime"] = f32(t1 + t3)
+                    seg["MoveTime"] = f32(t1 + t3)
             else:
                 V = abs(MmToInch(seg["MaxVel"]) if metric else seg["MaxVel"])
                 t1, t3 = div(V, acc), div(V, dec)

@@ -358,28 +358,21 @@ void SVMDIForm::ShowNotBuilt(int code) {
 }
 
 void SVMDIForm::UpdateMenus() {
+    // Steps 30 and 40 were screens of older versions between the profile and the results;
+    // files and menus still know them.
+    constexpr int OlderSteps = 30;
     const AppInfo& app = state_.CurApp;
-    switch (app.FurthestStep) {
-    case 0:
-    case 10:
-    case 20:
-    case 30:
-    case 40:
-    case 50: {
-        const int step = app.FurthestStep;
-        const bool orientation = step >= 10;
-        const bool motion = step >= 20;
-        const bool size = step >= 50;
+    const int step = app.FurthestStep;
+    if (step >= Screen::Units && step <= Screen::Results && step % 10 == 0) {
+        const bool orientation = step >= Screen::Orientation;
+        const bool motion = step >= Screen::Profile;
+        const bool size = step >= Screen::Results;
         mnuOrientation_->setEnabled(orientation);
         tbActuator_->setEnabled(orientation);
         mnuMotion_->setEnabled(motion);
         tbMotion_->setEnabled(motion);
         mnuSize_->setEnabled(size);
         tbResults_->setEnabled(size);
-        break;
-    }
-    default:
-        break;
     }
 
     const int screen = app.CurrentScreen;
@@ -389,19 +382,19 @@ void SVMDIForm::UpdateMenus() {
     bool profile = false;
     bool previous = true;
     bool next = true;
-    if (screen == 0) {
+    if (screen == Screen::Units) {
         fileItems = false;
         previous = false;
-    } else if (screen == 10) {
-    } else if (screen == 20) {
+    } else if (screen == Screen::Orientation) {
+    } else if (screen == Screen::Profile) {
         profile = true;
-    } else if (screen >= 30 && screen <= 70) {
-    } else if (screen == 80) {
+    } else if (screen >= OlderSteps && screen <= Screen::Accessories) {
+    } else if (screen == Screen::SizingReport) {
         print = true;
         reportSetup = true;
-    } else if (screen == 90 || screen == 100) {
+    } else if (screen == Screen::DataReport || screen == Screen::MotionData) {
         print = true;
-    } else if (screen == 110) {
+    } else if (screen == Screen::LoadTable) {
         print = true;
         next = false;
     } else {
