@@ -344,3 +344,51 @@ TEST(Sizing, TNutsIncludedByStroke) {
         EXPECT_EQ(candidate.Result.TNutsIncluded, nuts) << stroke;
     }
 }
+
+TEST(Sizing, EachCandidateKeepsItsOwnValuesAndTheRunLeavesTheLast) {
+    AppState clean = PickAndPlace();
+    clean.CurApp.Carrier = {1, 1};
+    clean.CurApp.UseDefaultDistance = false;
+    clean.CurApp.AuxCarDistance = 5; // below the 6 in minimum
+    AppState dirty = clean;
+    // What an earlier choice left behind must not reach the run.
+    dirty.ChosenResult.Model = "JUNK";
+    dirty.ChosenResult.TubeSupportCode = 1;
+    dirty.ChosenResult.ListPrice = Currency::FromDouble(12345);
+    dirty.ChosenResult.PeakSegment = 7;
+    dirty.CurApp.PriceLines = {PriceLine{"OLD", 1, "old"}};
+    Size(clean);
+    Size(dirty);
+    ASSERT_EQ(dirty.LastResult(), 1);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(dirty.Results[i].OrderCode, clean.Results[i].OrderCode);
+        EXPECT_EQ(dirty.Results[i].ListPrice, clean.Results[i].ListPrice);
+        EXPECT_EQ(dirty.Results[i].Moment, clean.Results[i].Moment);
+        EXPECT_EQ(dirty.Results[i].Failed, clean.Results[i].Failed);
+    }
+
+    // The run leaves the last candidate's working copy, priced, and its price lines.
+    const ActResult& last = dirty.Results[1];
+    EXPECT_EQ(dirty.ChosenResult.Model, "SVT10");
+    EXPECT_EQ(dirty.ChosenResult.CarrierOption, 1);
+    EXPECT_EQ(dirty.ChosenResult.ListPrice, last.ListPrice);
+    EXPECT_EQ(dirty.ChosenResult.PeakSegment, 0);
+    EXPECT_EQ(dirty.CurApp.PeakSegment, 0);
+    std::vector<std::string> abbrevs;
+    for (const PriceLine& line : dirty.CurApp.PriceLines)
+        abbrevs.push_back(line.Abbrev);
+    EXPECT_EQ(abbrevs, (std::vector<std::string>{"BASE", "SK24", "CRZ", "DW", "5.0"}));
+    EXPECT_EQ(dirty.CurApp.PriceLineLast, 4);
+
+    // Each failed check carries its flag beside its text, and only those.
+    const ActResult& single = dirty.Results[0];
+    std::vector<Check> failed;
+    for (int check = 0; check < CheckCount; ++check)
+        if (single.HasFailed(static_cast<Check>(check)))
+            failed.push_back(static_cast<Check>(check));
+    EXPECT_EQ(failed, (std::vector<Check>{Check::MomentY, Check::LoadFactor}));
+    EXPECT_TRUE(last.HasFailed(Check::AuxCarrier));
+    EXPECT_EQ(last.Text(Check::AuxCarrier), "Distance between Carriers is less than minimum");
+    EXPECT_FALSE(last.HasFailed(Check::Stroke));
+    EXPECT_EQ(last.Text(Check::Stroke), "Passed Max Stroke Test");
+}
