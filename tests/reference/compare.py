@@ -34,6 +34,10 @@ def _kind(v):
     return "null"
 
 
+def _show(v):
+    return json.dumps(v, ensure_ascii=False)
+
+
 def numbers_match(e, a):
     if isinstance(e, int) and isinstance(a, int):
         return e == a
@@ -48,7 +52,7 @@ def differences(expected, actual, path=""):
     """Return a list of 'path: expected X, got Y' lines."""
     ke, ka = _kind(expected), _kind(actual)
     if ke != ka:
-        return [f"{path}: expected {json.dumps(expected)}, got {json.dumps(actual)}"]
+        return [f"{path}: expected {_show(expected)}, got {_show(actual)}"]
     out = []
     if ke == "object":
         for key in expected:
@@ -70,7 +74,7 @@ def differences(expected, actual, path=""):
         if not numbers_match(expected, actual):
             out.append(f"{path}: expected {expected!r}, got {actual!r}")
     elif expected != actual:
-        out.append(f"{path}: expected {json.dumps(expected)}, got {json.dumps(actual)}")
+        out.append(f"{path}: expected {_show(expected)}, got {_show(actual)}")
     return out
 
 

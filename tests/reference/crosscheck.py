@@ -9,17 +9,44 @@ candidate motion table, the belt, brake and support checks, the order string and
 price). It reads the application file (.tsp) and the catalog's CSV sources.
 
 Fields typed "single" in the rules are held as 32-bit floats (rounded with f32()); the
-arithmetic in between is double, as in the program.
+arithmetic in between is double, as in the program. Where the rules leave a precision or a
+rounding open, this computation takes: the segment sums (SegmentMass, SegmentForceX/Z) and
+the belt tension of each step as singles; number pictures round halves away from zero, on
+the shortest decimal digits of a single (15 significant digits of a double); the radian of
+every angle is 3.14159/180, as the rules give it for the incline.
 
 Usage:
     crosscheck.py APPFILE                     print the computed JSON
     crosscheck.py APPFILE ACTUAL.json         compare with a program output (exit 1 on a difference)
     crosscheck.py --examples                  compare every tests/reference/<name>.json with
                                               the computation for examples/<name>.tsp
+    crosscheck.py --reference APPFILE PROGRAM_OUTPUT.json
+                                              print the program output laid out as a reference
+                                              file, or the differences (exit 1) when it does
+                                              not agree with the computation
     crosscheck.py --sample APPDIR OUTDIR [N]  compare N (default all) generated applications
                                               APPDIR/<name>.tsp with OUTDIR/<name>.en.json and
                                               print the agreement rate and the differing fields
-Options: --catalog DIR (default data/catalog of this repository).
+Options:
+    --language French     French result texts (compared with OUTDIR/<name>.fr.json by --sample)
+    --catalog DIR         the catalog's CSV sources (default data/catalog of this repository)
+    --first-reading A,B,...
+                          compute the named rules as they were first written, before the
+                          program settled them as below (all four are on by default):
+        table-per-candidate   every candidate keeps its own motion table and its StepTableRow
+                              is its index in Results (first written: one table per catalog
+                              row, StepTableRow = catalog row, so an auxiliary-carrier
+                              candidate overwrote the table of the single-carrier one)
+        restore-figures-only  when the record is set back to the copy taken at the worst
+                              segment, the result texts, Passed and SupportsRequired keep
+                              their values after the last segment: a check that failed in any
+                              segment stays failed (first written: all restored)
+        no-maxvel-writeback   sizing never writes into the user's segments: a segment defined
+                              by time keeps its MaxVel, so no result depends on catalog order
+                              (first written: the candidate's peak speed was written back)
+        empty-profile         with no segment, the order string and list price come from the
+                              candidate's own record and PeakSegment reads -1 (first written:
+                              from whatever ChosenResult held before the candidate)
 """
 import copy
 import csv
@@ -31,11 +58,12 @@ import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import compare  # noqa: E402
 
-# Known deviations of the engine from the written rules, emulated on request (--deviations).
-DEVIATIONS = set()
+# The rules as the program settled them; --first-reading takes some back to their first wording.
+SETTLED = {"table-per-candidate", "restore-figures-only", "no-maxvel-writeback", "empty-profile"}
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -72,22 +100,16 @@ def round_half_even(x, nd=0):
     return round(x, nd)
 
 
-def shortest(x, single=True):
-    """A number's shortest form: as many digits as needed, no trailing zeros."""
-    if single:
-        for p in range(1, 10):
-            s = "%.*g" % (p, x)
-            if f32(float(s)) == x:
-                break
-    else:
-        s = repr(float(x))
-    if "e" in s or "E" in s:
-        s = "%f" % float(s)
+def shortest(x):
+    """A single's shortest form: as many digits as needed, no trailing zeros."""
+    for p in range(1, 10):
+        s = "%.*g" % (p, x)
+        if f32(float(s)) == x:
+            break
+    s = format(decimal.Decimal(s), "f")
     if "." in s:
         s = s.rstrip("0").rstrip(".")
-    if s == "-0":
-        s = "0"
-    return s
+    return "0" if s == "-0" else s
 
 
 def picture(x, pic):
@@ -189,6 +211,14 @@ TEXTS = {
     23: "Distance between Carriers is less than minimum",
     65: "Force created by pressure is not geater than weight to move.",
 }
+# In French each message takes the text of its number in the language table.
+FRENCH_MESSAGE = {0: 467, 6: 471, 7: 363, 15: 366, 16: 231, 17: 367, 18: 368, 19: 369,
+                  20: 478, 21: 479, 23: 481, 65: 621}
+
+
+def read_language_table(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        return {int(row[0]): row[2] for row in list(csv.reader(f))[1:]}
 
 # ----------------------------------------------------------------------------- application file
 
@@ -408,10 +438,21 @@ def recompute_profile(app, motions):
 
 # ----------------------------------------------------------------------------- sizing
 
+# Pass texts set by the reset of a record: English text and French text number. The French
+# "Passed Belt Thrust Capacity Check" has no number of its own in the rules; the language
+# table holds it as 9002.
 PASS_TEXTS = {
-    "LoadFactorText": "Passed Load Factor", "AuxCarrierText": "Passed Aux Carrier Test",
-    "StrokeText": "Passed Stroke Length", "PressureText": "Passed System Pressure",
-    "BeltText": "Passed Belt Thrust Capacity Check", "BrakeText": "Passed Brake Check",
+    "LoadFactorText": ("Passed Load Factor", 352),
+    "AuxCarrierText": ("Passed Aux Carrier Test", 349),
+    "StrokeText": ("Passed Stroke Length", 356),
+    "PressureText": ("Passed System Pressure", 622),
+    "BeltText": ("Passed Belt Thrust Capacity Check", 9002),
+    "BrakeText": ("Passed Brake Check", 623),
+    "ForceText1": ("Passed Force in Y", 350),
+    "ForceText2": ("Passed Force in Z", 351),
+    "MomentText0": ("Passed Moment in X", 233),
+    "MomentText1": ("Passed Moment in Y", 234),
+    "MomentText2": ("Passed Moment in Z", 235),
 }
 
 RESULT_FIELDS = [
@@ -448,8 +489,15 @@ def fresh_record():
 
 
 class Sizing:
-    def __init__(self, app, motions, catalog, prices):
+    def __init__(self, app, motions, catalog, prices, french=None):
         self.app, self.motions, self.catalog, self.prices = app, motions, catalog, prices
+        # french: the language table (number -> French text) when the language is French
+        if french is None:
+            self.texts = TEXTS
+            self.pass_texts = {k: v[0] for k, v in PASS_TEXTS.items()}
+        else:
+            self.texts = {m: french[n] for m, n in FRENCH_MESSAGE.items()}
+            self.pass_texts = {k: french[v[1]] for k, v in PASS_TEXTS.items()}
         self.metric = app["UnitSystem"] == "Metric"
         self.english = app["UnitSystem"] == "English"
         self.units = UNITS["Metric" if self.metric else "English"]
@@ -505,10 +553,12 @@ class Sizing:
         rec["CarrierOption"] = 0
         rec["Passed"] = True
         rec["Bore"] = 0.0
-        rec.update(PASS_TEXTS)
-        rec["StrokeText"] = "Passed Stroke Length"
-        rec["ForceText"] = ["", "Passed Force in Y", "Passed Force in Z"]
-        rec["MomentText"] = ["Passed Moment in X", "Passed Moment in Y", "Passed Moment in Z"]
+        p = self.pass_texts
+        for key in ("LoadFactorText", "AuxCarrierText", "StrokeText", "PressureText",
+                    "BeltText", "BrakeText"):
+            rec[key] = p[key]
+        rec["ForceText"] = ["", p["ForceText1"], p["ForceText2"]]
+        rec["MomentText"] = [p["MomentText0"], p["MomentText1"], p["MomentText2"]]
         rec["Moment"] = [0.0] * 3
         rec["Force"] = [0.0] * 3
         rec["Rating"] = [0.0] * 5
@@ -556,7 +606,7 @@ class Sizing:
     def check_profile(self, option, row, c):
         rec, app, metric = self.rec, self.app, self.metric
         units = self.units
-        if "table-per-candidate" in DEVIATIONS:
+        if "table-per-candidate" in SETTLED:
             row = len(self.results)
         rec["StepTableRow"] = row
         table = {"Time": [0.0], "Speed": [0.0], "Dist": [0.0], "SegIndex": [-1]}
@@ -566,7 +616,7 @@ class Sizing:
             d = MmToInch(app["AuxCarDistance"]) if metric else app["AuxCarDistance"]
             if d < c["MinCarrierDistance"]:
                 rec["Passed"] = False
-                rec["AuxCarrierText"] = TEXTS[23]
+                rec["AuxCarrierText"] = self.texts[23]
             else:
                 rec["AuxCarrierText"] = "Passed minimum distance between carriers"
         if option == 0:
@@ -586,7 +636,7 @@ class Sizing:
             fy = 2 * c["RatedForce"][0]
             fz = 2 * c["RatedForce"][1]
         rec["PulleyDiameter"] = c["PulleyDiameter"]
-        if not self.motions and "empty-profile" in DEVIATIONS:
+        if not self.motions and "empty-profile" in SETTLED:
             self.chosen = copy.deepcopy(rec)
             self.peak_segment = -1
         G = -1.0
@@ -628,7 +678,7 @@ class Sizing:
             m = (W + c["CarrierWeight"] + c["BeltWeightPerInch"] * S * 2) / 386
             if net < 1:
                 rec["Passed"] = False
-                rec["PressureText"] = TEXTS[65]
+                rec["PressureText"] = self.texts[65]
                 acc = 500.0
             else:
                 acc = div(0.75 * net, m)
@@ -711,7 +761,7 @@ class Sizing:
             kept = {k: copy.deepcopy(v) for k, v in rec.items()
                     if k.endswith("Text") or k in ("Passed", "SupportsRequired")}
             self.rec = rec = copy.deepcopy(self.chosen)
-            if "restore-figures-only" in DEVIATIONS:
+            if "restore-figures-only" in SETTLED:
                 rec.update(kept)
         if not self.feasible:
             rec["Passed"] = False
@@ -723,16 +773,16 @@ class Sizing:
         fu, mu = units["ForceUnit"], units["MomentUnit"]
         if F[2] > R[4]:
             rec["Passed"] = False
-            rec["ForceText"][2] = (TEXTS[16] + " " + picture(F[2], "0.0 ") + fu + " > "
+            rec["ForceText"][2] = (self.texts[16] + " " + picture(F[2], "0.0 ") + fu + " > "
                                    + picture(R[4], "0.0 ") + fu)
         if F[1] > R[3]:
             rec["Passed"] = False
-            rec["ForceText"][1] = (TEXTS[15] + " " + picture(F[1], "0.0 ") + fu + " > "
+            rec["ForceText"][1] = (self.texts[15] + " " + picture(F[1], "0.0 ") + fu + " > "
                                    + picture(R[3], "0.0 ") + fu)
         for k in range(3):
             if Mo[k] > R[k]:
                 rec["Passed"] = False
-                rec["MomentText"][k] = (TEXTS[17 + k] + "  " + picture(Mo[k], "0.0 ") + mu
+                rec["MomentText"][k] = (self.texts[17 + k] + "  " + picture(Mo[k], "0.0 ") + mu
                                         + " > " + picture(R[k], "0.0 ") + mu)
         Lf = 0.0
         if R[4] != 0:
@@ -745,13 +795,13 @@ class Sizing:
                 Mf += Mo[k] / R[k]
         if Lf > 1:
             rec["Passed"] = False
-            rec["LoadFactorText"] = TEXTS[20] + "  " + picture(Lf, "0.0#") + " > 1"
+            rec["LoadFactorText"] = self.texts[20] + "  " + picture(Lf, "0.0#") + " > 1"
         if Mf > 1:
             rec["Passed"] = False
-            rec["LoadFactorText"] = TEXTS[21] + "  " + picture(Mf, "0.0#") + " > 1"
+            rec["LoadFactorText"] = self.texts[21] + "  " + picture(Mf, "0.0#") + " > 1"
         if Lf + Mf > rec["LoadFactorLimit"]:
             rec["Passed"] = False
-            rec["LoadFactorText"] = (TEXTS[0] + "  " + picture(Lf + Mf, "0.0#") + " > "
+            rec["LoadFactorText"] = (self.texts[0] + "  " + picture(Lf + Mf, "0.0#") + " > "
                                      + shortest(rec["LoadFactorLimit"]))
         return Lf, Mf
 
@@ -761,10 +811,10 @@ class Sizing:
         a, b = (" lbs > ", " lbs") if self.english else (" N > ", " N")
         if F[2] > R[4]:
             rec["Passed"] = False
-            rec["ForceText"][2] = TEXTS[16] + " " + picture(F[2], ".0") + a + picture(R[4], ".0") + b
+            rec["ForceText"][2] = self.texts[16] + " " + picture(F[2], ".0") + a + picture(R[4], ".0") + b
         if F[1] > R[3]:
             rec["Passed"] = False
-            rec["ForceText"][1] = TEXTS[15] + " " + picture(F[1], ".0") + a + picture(R[3], ".0") + b
+            rec["ForceText"][1] = self.texts[15] + " " + picture(F[1], ".0") + a + picture(R[3], ".0") + b
 
     # ---- candidate motion table
     def add_steps(self, i, seg, table, acc, dec, acc_u, dec_u):
@@ -783,7 +833,7 @@ class Sizing:
                     V = abs(div(b + math.sqrt(D), 2 * a))
                     t1, t3 = div(V, acc), div(V, dec)
                     t2 = T - t1 - t3
-                    if self.english and "no-maxvel-writeback" not in DEVIATIONS:
+                    if self.english and "no-maxvel-writeback" not in SETTLED:
                         seg["MaxVel"] = f32(round(V, 2))
                 else:
                     t1 = div(dec * T, acc + dec)
@@ -941,11 +991,11 @@ class Sizing:
             v = MmToInch(abs(tb["Speed"][k])) if self.metric else abs(tb["Speed"][k])
             if v > rec["MaxBeltSpeed"]:
                 rec["Passed"] = False
-                rec["BeltText"] = (TEXTS[6] + "  " + picture(v, "0.00") + " >"
+                rec["BeltText"] = (self.texts[6] + "  " + picture(v, "0.00") + " >"
                                    + shortest(rec["MaxBeltSpeed"]))
             elif self.tension[k - 1] > cap:
                 rec["Passed"] = False
-                rec["BeltText"] = (TEXTS[7] + "  " + picture(self.tension[k - 1], "0.00")
+                rec["BeltText"] = (self.texts[7] + "  " + picture(self.tension[k - 1], "0.00")
                                    + " >" + picture(cap, "0.00"))
 
     # ---- order string and price lines
@@ -1016,12 +1066,16 @@ class Sizing:
 # ----------------------------------------------------------------------------- output
 
 
-def compute(appfile, catalog_dir):
+def compute(appfile, catalog_dir, language="English"):
     app, motions = read_application(appfile)
     catalog, prices = read_catalog(catalog_dir)
+    french = None
+    if language == "French":
+        french = read_language_table(
+            os.path.join(REPO, "data", "multilang", "LanguageTable.csv"))
     app.setdefault("PeakSpeed", 0.0)
     recompute_profile(app, motions)
-    sizing = Sizing(app, motions, catalog, prices)
+    sizing = Sizing(app, motions, catalog, prices, french)
     results = sizing.run()
     out = {"UnitSystem": app["UnitSystem"], "StrokeUsed": app["StrokeUsed"],
            "PeakSpeed": app["PeakSpeed"], "TotalCycleTime": app["TotalCycleTime"],
@@ -1038,14 +1092,39 @@ def compute(appfile, catalog_dir):
     return out
 
 
+def tidy(value):
+    """Write singles with their shortest digits and whole numbers without a fraction."""
+    if isinstance(value, dict):
+        return {k: tidy(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [tidy(v) for v in value]
+    if isinstance(value, float) and math.isfinite(value):
+        if value == int(value) and abs(value) < 2 ** 53:
+            return int(value)
+        if f32(value) == value:
+            return float(shortest(value))
+    return value
+
+
+def pretty(value, indent=""):
+    """JSON with one field per line and arrays of numbers or texts on one line."""
+    inner = indent + " "
+    if isinstance(value, dict):
+        items = [f"{inner}{json.dumps(k)}: {pretty(v, inner)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + indent + "}"
+    if isinstance(value, list) and any(isinstance(v, (dict, list)) for v in value):
+        return "[\n" + ",\n".join(inner + pretty(v, inner) for v in value) + "\n" + indent + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
 def load_output(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     return compare.load_json_text(text, path)
 
 
-def check(appfile, actual_path, catalog_dir):
-    expected = compute(appfile, catalog_dir)
+def check(appfile, actual_path, catalog_dir, language="English"):
+    expected = compute(appfile, catalog_dir, language)
     return compare.differences(expected, load_output(actual_path))
 
 
@@ -1055,9 +1134,14 @@ def main(argv):
         i = argv.index("--catalog")
         catalog_dir = argv[i + 1]
         del argv[i:i + 2]
-    if "--deviations" in argv:
-        i = argv.index("--deviations")
-        DEVIATIONS.update(argv[i + 1].split(","))
+    language = "English"
+    if "--language" in argv:
+        i = argv.index("--language")
+        language = argv[i + 1]
+        del argv[i:i + 2]
+    if "--first-reading" in argv:
+        i = argv.index("--first-reading")
+        SETTLED.difference_update(argv[i + 1].split(","))
         del argv[i:i + 2]
     if argv and argv[0] == "--examples":
         here = os.path.dirname(os.path.abspath(__file__))
@@ -1071,15 +1155,28 @@ def main(argv):
                 print("   ", line)
             status |= bool(diffs)
         return status
+    if argv and argv[0] == "--reference":
+        # A program output becomes a reference only when it agrees with the computation.
+        diffs = check(argv[1], argv[2], catalog_dir)
+        if diffs:
+            print("\n".join(diffs), file=sys.stderr)
+            return 1
+        print(pretty(load_output(argv[2])))
+        return 0
     if argv and argv[0] == "--sample":
         appdir, outdir = argv[1], argv[2]
         apps = sorted(glob.glob(os.path.join(appdir, "*.tsp")))
         if len(argv) > 3:
             apps = apps[:int(argv[3])]
-        agree, fields = 0, {}
+        agree, checked, fields = 0, 0, {}
         for app in apps:
             name = os.path.splitext(os.path.basename(app))[0]
-            diffs = check(app, os.path.join(outdir, name + ".en.json"), catalog_dir)
+            suffix = ".fr.json" if language == "French" else ".en.json"
+            output = os.path.join(outdir, name + suffix)
+            if not os.path.exists(output):
+                continue
+            checked += 1
+            diffs = check(app, output, catalog_dir, language)
             if not diffs:
                 agree += 1
                 continue
@@ -1090,16 +1187,17 @@ def main(argv):
                 if key not in seen:
                     seen.add(key)
                     fields.setdefault(key, []).append(name)
-        print(f"{agree} of {len(apps)} applications agree on every field")
+        print(f"{agree} of {checked} applications agree on every field")
         for key, names in sorted(fields.items(), key=lambda kv: -len(kv[1])):
             print(f"  {key}: {len(names)} applications, e.g. {' '.join(names[:6])}")
-        return 0 if agree == len(apps) else 1
+        return 0 if agree == checked else 1
     if len(argv) == 1:
-        json.dump(compute(argv[0], catalog_dir), sys.stdout, indent=1)
+        json.dump(tidy(compute(argv[0], catalog_dir, language)), sys.stdout, indent=1,
+                  ensure_ascii=False)
         print()
         return 0
     if len(argv) == 2:
-        diffs = check(argv[0], argv[1], catalog_dir)
+        diffs = check(argv[0], argv[1], catalog_dir, language)
         for line in diffs:
             print(line)
         return 1 if diffs else 0
