@@ -7,6 +7,7 @@
 #include "core/appdata.h"
 #include "core/database.h"
 #include "core/fileio.h"
+#include "tempfolder.h"
 #include "text/svdata.h"
 
 using namespace sorvantis;
@@ -14,9 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A copy of the fixture catalog changed by `sql`, so each fault is shown on a known database.
-std::string CatalogWith(const std::string& name, const std::string& sql) {
-    const fs::path path = fs::temp_directory_path() / ("sorvantis-catalog-" + name + ".db");
+// A copy of the fixture catalog in `folder` changed by `sql`, so each fault is shown on a known
+// database.
+std::string CatalogWith(const TempFolder& folder, const std::string& name, const std::string& sql) {
+    const fs::path path = folder.File("sorvantis-catalog-" + name + ".db");
     fs::copy_file(SORVANTIS_FIXTURE_CATALOG, path, fs::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
@@ -75,17 +77,18 @@ TEST(Catalog, FixtureColumnsByPosition) {
     EXPECT_EQ(state.PriceList.front().OptionCode, "BASE");
 
     // A second load after the file changed sees only the new rows.
-    const std::string grown =
-        CatalogWith("grown", "INSERT INTO SVActdat SELECT * FROM SVActdat;"
-                             "UPDATE SVActdat SET Model = 'SVT20' WHERE rowid = 2");
+    const TempFolder folder;
+    const std::string grown = CatalogWith(folder, "grown",
+                                          "INSERT INTO SVActdat SELECT * FROM SVActdat;"
+                                          "UPDATE SVActdat SET Model = 'SVT20' WHERE rowid = 2");
     SVData(std::string(), grown).Sorv_Filter(state);
     ASSERT_EQ(state.CatalogLast(), 1);
     EXPECT_EQ(state.Catalog[1].Model, "SVT20");
 }
 
 TEST(Catalog, FaultsNameTheDatabaseAndWhatIsWrong) {
-    const std::string corrupt =
-        (fs::temp_directory_path() / "sorvantis-catalog-corrupt.db").string();
+    const TempFolder folder;
+    const std::string corrupt = folder.File("sorvantis-catalog-corrupt.db");
     std::ofstream(corrupt) << "this is not a database";
     struct Case {
         std::string Path;
@@ -94,16 +97,16 @@ TEST(Catalog, FaultsNameTheDatabaseAndWhatIsWrong) {
     const Case cases[] = {
         {"/nonexistent/Sorvant.db", "is missing"},
         {corrupt, "not a database"},
-        {CatalogWith("empty", "DELETE FROM SVActdat"), "table SVActdat is empty"},
-        {CatalogWith("noprices", "DELETE FROM SVPrices"), "table SVPrices is empty"},
-        {CatalogWith("notable", "DROP VIEW \"SVActDat Query\"; DROP TABLE SVActdat"),
+        {CatalogWith(folder, "empty", "DELETE FROM SVActdat"), "table SVActdat is empty"},
+        {CatalogWith(folder, "noprices", "DELETE FROM SVPrices"), "table SVPrices is empty"},
+        {CatalogWith(folder, "notable", "DROP VIEW \"SVActDat Query\"; DROP TABLE SVActdat"),
          "no such table: SVActdat"},
-        {CatalogWith("null", "UPDATE SVActdat SET BrakeTorque = NULL"),
+        {CatalogWith(folder, "null", "UPDATE SVActdat SET BrakeTorque = NULL"),
          "column 27 (BrakeTorque) holds no value"},
-        {CatalogWith("text", "UPDATE SVActdat SET Bore = 'two'"),
+        {CatalogWith(folder, "text", "UPDATE SVActdat SET Bore = 'two'"),
          "column 2 (Bore) is not a number"},
         {CatalogWith(
-             "narrow",
+             folder, "narrow",
              "CREATE TABLE t AS SELECT Model, Bore FROM SVActdat; DROP VIEW \"SVActDat Query\";"
              "DROP TABLE SVActdat; ALTER TABLE t RENAME TO SVActdat"),
          "table SVActdat has 2 columns; it needs at least 45"},

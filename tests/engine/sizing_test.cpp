@@ -168,23 +168,33 @@ TEST(Sizing, MetricCandidateWorkedByHand) {
     // Ratings in N*m and N: 100 * 0.1129842, ..., 400 * 4.4484.
     ExpectNear(r.Rating[0], 11.29842, "Mx rating");
     ExpectNear(r.Rating[4], 1779.36, "Fz rating");
-    // W = 22.0462 lb, S = 23.622 in, m = 0.0583, Acc = 2148.46857 in/s^2, Dec = 157.431245;
-    // in mm/s^2 54571.1 and 3998.75. Mx = -10 * 98 / 1000 = 0.98;
-    // My = (-25 * 98 + 50 * 545.711) / 1000 = 24.83555; Mz = 10 * 545.711 / 1000 = 5.45711.
-    ExpectNear(r.Moment[0], 0.98000002, "Mx");
-    ExpectNear(r.Moment[1], 24.8355503, "My");
-    ExpectNear(r.Moment[2], 5.45710993, "Mz");
+    // W = 10 * 2.20462 = 22.0462 lb, S = 600 * 0.03937 = 23.622 in,
+    // m = (22.0462 + 2 + 0.01 * 23.622 * 2) / 386 = 0.0635197927;
+    // Net = 199.66832 - 5 * 3.14159 - 2 = 181.96037, Acc = 0.75 * Net / m = 2148.46856 in/s^2,
+    // Dec = 10 / m = 157.431244 in/s^2; in mm/s^2 (* 25.4) 54571.1013 and 3998.75360.
+    // Fa = 54571.1013 * 10 / 1000 = 545.711013 N, Fd = 39.9875360 N, so Fa counts.
+    // Mx = |-10 * 98| / 1000 = 0.98 (10 kg * 9.8 = 98 N at y = 10 mm);
+    // My = (-25 * 98 + 50 * 545.711013) / 1000 = 24.835551; Mz = 10 * 545.711013 / 1000
+    // = 5.457110.
+    ExpectNear(r.Moment[0], 0.98, "Mx");
+    ExpectNear(r.Moment[1], 24.835551, "My");
+    ExpectNear(r.Moment[2], 5.457110, "Mz");
     ExpectNear(r.Force[2], 98, "Fz"); // 10 kg * 9.8
     EXPECT_EQ(r.MomentText[1], " Failed Moment in Y  24.8 N-m > 22.6 N-m");
     EXPECT_EQ(r.LoadFactorText, "Failed Load and Moment Combination Factor    1.56 > 1.5");
 
-    // The steps are laid out in inches and stored in mm.
+    // The steps are laid out in inches and stored in mm. V = 250 * 0.03937 = 9.8425 in/s, stored
+    // as 9.8425 * 25.4 = 249.9995 mm/s. L = 300 * 0.03937 = 11.811 in; Acc and Dec come back to
+    // in/s^2 as * 25.4 * 0.03937 = * 0.999998; ramps 9.8425^2 / (2 * 2148.46856 * 0.999998) +
+    // 9.8425^2 / (2 * 157.431244 * 0.999998) = 0.0225451 + 0.3076740 = 0.3302191;
+    // t2 = (11.811 - 0.3302191) / 9.8425 = 1.166450; its distance 9.8425 * 1.166450 * 25.4
+    // = 291.6118 mm.
     const MotionTable& table = state.MotionTables[0];
-    ExpectNear(table.Speed[1], 249.999496, "speed of the move");
-    ExpectNear(table.Time[2], 1.16644967, "t2");
-    ExpectNear(table.Dist[2], 291.611816, "constant-speed distance");
-    ExpectNear(r.UnitWeight, 9.89325142, "unit weight"); // (0.5 * 23.622 + 10) * 0.45359
-    EXPECT_EQ(r.TNutsIncluded, 4);                       // 23.622 in
+    ExpectNear(table.Speed[1], 249.9995, "speed of the move");
+    ExpectNear(table.Time[2], 1.166450, "t2");
+    ExpectNear(table.Dist[2], 291.6118, "constant-speed distance");
+    ExpectNear(r.UnitWeight, 9.893251, "unit weight"); // (0.5 * 23.622 + 10) * 0.45359
+    EXPECT_EQ(r.TNutsIncluded, 4);                     // 23.622 in
     EXPECT_EQ(r.OrderCode, "SVT10 SK23.622 CRZ ");
     ExpectNear(static_cast<float>(r.ListPrice.ToDouble()), 500 + 236.22 + 50, "list price");
 }
