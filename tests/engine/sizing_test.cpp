@@ -268,6 +268,7 @@ TEST(Sizing, AFailureAfterTheWorstSegmentStaysFailed) {
     EXPECT_EQ(r.PeakSegment, 0);
     ExpectNear(r.Moment[1], 239.904428, "My of the worst segment");
     EXPECT_EQ(r.PressureText, "Force created by pressure is not geater than weight to move.");
+    EXPECT_TRUE(r.HasFailed(Check::Pressure));
     EXPECT_FALSE(r.Passed);
 }
 
