@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,28 +19,114 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Larger files are not the program's: reading one would only exhaust memory.
+constexpr off_t MaxFileSize = off_t{64} * 1024 * 1024;
+// A link pointing (through others) back at itself must not be followed forever.
+constexpr int MaxLinkHops = 40;
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
     throw DataError{DataError::SourceKind::File, path, {}, 0, 0, {}, reason};
+}
+
+// Why a file with `st` cannot be read, or empty when it can.
+std::string Unreadable(const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        return "cannot be read: it is a folder";
+    if (!S_ISREG(st.st_mode))
+        return "cannot be read: it is not a regular file";
+    if (st.st_size > MaxFileSize)
+        return "cannot be read: it is larger than 64 MB";
+    return {};
+}
+
+// The file `path` names once its symbolic links are followed; the path itself when it is no
+// link, or a link to a file that does not exist yet.
+fs::path FollowLinks(const std::string& path) {
+    fs::path target(path);
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return target;
+        if (hops == MaxLinkHops)
+            Fail(path, "cannot be written: it is a symbolic link that leads back to itself");
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            Fail(path, "cannot be written: " + ec.message());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
 }
 
 } // namespace
 
 std::string ReadWholeFile(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        Fail(path, "cannot be read: it is a folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Checked before opening, as opening a FIFO waits for a writer and a device may stream
+    // forever; checked again on what was opened, in case the name changed in between.
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
         Fail(path, std::string("cannot be read: ") + std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        Fail(path, "cannot be read: the read failed");
-    return content.str();
+    if (std::string reason = Unreadable(st); !reason.empty())
+        Fail(path, reason);
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(path, std::string("cannot be read: ") + std::strerror(errno));
+    std::string reason = fstat(fd, &st) == 0
+                             ? Unreadable(st)
+                             : std::string("cannot be read: ") + std::strerror(errno);
+    std::string content;
+    if (reason.empty()) {
+        content.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        // Read to the end rather than to the size: the file may have grown since, and files
+        // such as those in /proc report no size at all.
+        for (;;) {
+            if (got == content.size()) {
+                if (got > static_cast<size_t>(MaxFileSize)) {
+                    reason = "cannot be read: it is larger than 64 MB";
+                    break;
+                }
+                content.resize(got + 4096);
+            }
+            const ssize_t n = read(fd, content.data() + got, content.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                reason = std::string("cannot be read: ") + std::strerror(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        content.resize(got);
+    }
+    close(fd);
+    if (!reason.empty())
+        Fail(path, reason);
+    return content;
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
-    const fs::path target(path);
+    // The file a link leads to is the one replaced, so the link stays a link.
+    const fs::path target = FollowLinks(path);
+    // mkstemp creates the file for its owner only; a new file gets the usual permissions, an
+    // existing one keeps its own.
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode_t mode = 0666 & ~mask;
+    struct stat existing {};
+    const bool exists = stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        if (S_ISDIR(existing.st_mode))
+            Fail(path, "cannot be written: it is a folder");
+        if (!S_ISREG(existing.st_mode))
+            Fail(path, "cannot be written: it is not a regular file");
+        // Renaming over a file needs no right on the file itself, so its protection is checked
+        // here; root may write anything, yet a file without any write bit was meant to stay.
+        if ((existing.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)
+            Fail(path, "cannot be written: the file is read-only");
+        mode = existing.st_mode & 07777;
+    }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(pattern.data());
@@ -58,6 +143,15 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
             written += static_cast<size_t>(n);
     }
     std::string reason = ok ? "" : std::strerror(errno);
+    // The owner and group stay where they may (a file saved by root for a user, a file shared
+    // by a group); where they may not, the saving user owns the new copy.
+    if (ok && exists && fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        // not allowed: the copy is the saving user's
+    }
+    if (ok && fchmod(fd, mode) != 0) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
     if (ok && fsync(fd) != 0) {
         ok = false;
         reason = std::strerror(errno);
@@ -66,11 +160,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
         ok = false;
         reason = std::strerror(errno);
     }
-    // mkstemp creates the file for its owner only; a saved file gets the usual permissions.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(pattern.c_str(), 0666 & ~mask);
-    if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(pattern.c_str(), target.c_str()) != 0) {
         ok = false;
         reason = std::strerror(errno);
     }

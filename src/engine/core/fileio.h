@@ -7,11 +7,17 @@
 
 namespace sorvantis {
 
-// The whole content of a file. Throws a DataError naming the file and the reason.
+// The whole content of a regular file (or of the one a symbolic link leads to) of at most
+// 64 MB. A FIFO, a device or a folder is refused without being read. Throws a DataError naming
+// the file and the reason.
 std::string ReadWholeFile(const std::string& path);
 
-// Writes into a temporary file beside `path` and renames it over `path`, so a failed write
-// keeps the old file. Throws a DataError naming the file and the reason.
+// Writes into a temporary file beside the file `path` names and renames it over that file, so
+// a failed write keeps the old file. Through a symbolic link (or a chain of them) the file the
+// link leads to is replaced and the link stays. A replaced file keeps its permissions (and its
+// owner, where the user may keep it); a new one gets 0666 less the umask. A read-only file, a
+// folder or anything else that is no regular file is refused and left as it is. Throws a
+// DataError naming the file and the reason.
 void WriteFileAtomically(const std::string& path, const std::string& content);
 
 // The folder of the running executable.

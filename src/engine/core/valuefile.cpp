@@ -1,8 +1,45 @@
 #include "core/valuefile.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/numfmt.h"
 
 namespace sorvantis {
+namespace {
+
+// An item of the file as a message quotes it: its first 80 characters, control bytes escaped,
+// so that a damaged file (a megabyte of digits, binary data) gives a readable message.
+std::string Quoted(std::string_view raw) {
+    constexpr size_t MaxShown = 80;
+    size_t shown = std::min(raw.size(), MaxShown);
+    // A cut falls between characters, not inside one of up to four bytes.
+    for (int back = 0; back < 3 && shown > 0 && shown < raw.size() &&
+                       (static_cast<unsigned char>(raw[shown]) & 0xC0) == 0x80;
+         ++back)
+        --shown;
+    std::string quoted = "\"";
+    for (const char c : raw.substr(0, shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            quoted += escape;
+        } else
+            quoted += c;
+    }
+    if (shown < raw.size())
+        quoted += "...";
+    return quoted + '"';
+}
+
+} // namespace
 
 void ValueWriter::Put(std::string_view raw, Item item) {
     content_ += raw;
@@ -100,7 +137,7 @@ int ValueReader::Integer(Item item) {
     const std::string_view raw = RawItem("a whole number");
     const auto value = ParseInteger(raw);
     if (!value)
-        Fail(itemLine, "\"" + std::string(raw) + "\" is not a whole number from -32768 to 32767");
+        Fail(itemLine, Quoted(raw) + " is not a whole number from -32768 to 32767");
     AfterItem(item, itemLine);
     return *value;
 }
@@ -110,7 +147,7 @@ float ValueReader::Single(Item item) {
     const std::string_view raw = RawItem("a number");
     const auto value = ParseSingle(raw);
     if (!value)
-        Fail(itemLine, "\"" + std::string(raw) + "\" is not a number");
+        Fail(itemLine, Quoted(raw) + " is not a number");
     AfterItem(item, itemLine);
     return *value;
 }
@@ -126,7 +163,7 @@ bool ValueReader::Boolean(Item item) {
     else if (const auto number = ParseSingle(raw))
         value = *number != 0; // a stored 0 is false, any other value true
     else
-        Fail(itemLine, "\"" + std::string(raw) + "\" is neither #TRUE# nor #FALSE#");
+        Fail(itemLine, Quoted(raw) + " is neither #TRUE# nor #FALSE#");
     AfterItem(item, itemLine);
     return value;
 }
@@ -138,7 +175,7 @@ Date ValueReader::DateValue(Item item) {
                            ? DateFromFileForm(raw)
                            : std::nullopt;
     if (!value)
-        Fail(itemLine, "\"" + std::string(raw) + "\" is not a date such as #2026-12-12#");
+        Fail(itemLine, Quoted(raw) + " is not a date such as #2026-12-12#");
     AfterItem(item, itemLine);
     return *value;
 }
