@@ -99,7 +99,8 @@ void SizingRun(benchmark::State& bench, Language language) {
     size_t results = 0;
     for (auto _ : bench) {
         SVData data(FindDataFile(TextDatabaseName), catalog);
-        SizeApplication(state, data);
+        if (SizeApplication(state, data) != 0)
+            bench.SkipWithError("the application was refused");
         results = state.Results.size();
         benchmark::DoNotOptimize(state.Results.data());
     }

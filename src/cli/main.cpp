@@ -1,5 +1,6 @@
 // sorvantis-size: sizes an application file against the catalog and prints the results, as a
 // readable table or as JSON.
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -57,6 +58,12 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
+// A number as JSON has it; JSON has no infinity or NaN, so a value that could not be computed
+// is null.
+std::string JsonNumber(float value) {
+    return std::isfinite(value) ? ShortestForm(value) : "null";
+}
+
 // Builds one JSON object field by field.
 class JsonObject {
 public:
@@ -67,9 +74,7 @@ public:
     JsonObject& Text(std::string_view name, std::string_view value) {
         return Add(name, JsonString(value));
     }
-    JsonObject& Number(std::string_view name, float value) {
-        return Add(name, ShortestForm(value));
-    }
+    JsonObject& Number(std::string_view name, float value) { return Add(name, JsonNumber(value)); }
     JsonObject& Integer(std::string_view name, int value) {
         return Add(name, std::to_string(value));
     }
@@ -79,7 +84,7 @@ public:
     template <class Range> JsonObject& Numbers(std::string_view name, const Range& values) {
         std::string list = "[";
         for (const auto& v : values)
-            list += (list.size() > 1 ? "," : "") + ShortestForm(static_cast<float>(v));
+            list += (list.size() > 1 ? "," : "") + JsonNumber(static_cast<float>(v));
         return Add(name, list + "]");
     }
     template <class Range> JsonObject& Texts(std::string_view name, const Range& values) {
@@ -189,8 +194,10 @@ std::vector<std::string> FailureReasons(const ActResult& r) {
 void PrintTable(AppState& state, const std::string& path) {
     SortByPrice(state);
     std::cout << path << " (" << UnitSystemName(state.Settings.UnitSystem)
-              << " units): stroke used " << ShortestForm(state.CurApp.StrokeUsed) << " "
-              << state.CurUnits.LengthUnit << ", peak speed "
+              << " units): stroke used "
+              << (std::isfinite(state.CurApp.StrokeUsed) ? ShortestForm(state.CurApp.StrokeUsed)
+                                                         : "\u2014")
+              << " " << state.CurUnits.LengthUnit << ", peak speed "
               << FormatNumber(state.CurApp.PeakSpeed, "0.00") << " " << state.CurUnits.VelocityUnit
               << ", cycle time " << FormatNumber(state.CurApp.TotalCycleTime, "0.00") << " s\n\n";
 
@@ -257,9 +264,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        SizeApplication(state, data);
+        if (const int refusal = SizeApplication(state, data)) {
+            std::cerr << "sorvantis-size: " << path << ": " << state.Texts[refusal] << "\n";
+            return 1;
+        }
     } catch (const DataError& e) {
         std::cerr << "sorvantis-size: " << e.Message() << "\n";
+        return 1;
+    } catch (const CurrencyOverflow& e) {
+        std::cerr << "sorvantis-size: " << path << ": " << e.what() << "\n";
         return 1;
     }
     if (json)

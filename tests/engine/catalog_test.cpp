@@ -110,6 +110,10 @@ TEST(Catalog, FaultsNameTheDatabaseAndWhatIsWrong) {
              "CREATE TABLE t AS SELECT Model, Bore FROM SVActdat; DROP VIEW \"SVActDat Query\";"
              "DROP TABLE SVActdat; ALTER TABLE t RENAME TO SVActdat"),
          "table SVActdat has 2 columns; it needs at least 45"},
+        {CatalogWith(folder, "dear", "UPDATE SVPrices SET Price = 3e38"),
+         "table SVPrices, row 1, column 2 (Price) is 3e+38, not from 0 to 1e+09"},
+        {CatalogWith(folder, "negative", "UPDATE SVPrices SET Price = -5 WHERE rowid = 3"),
+         "table SVPrices, row 3, column 2 (Price) is -5, not from 0 to 1e+09"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.Path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/appdata.h"
 #include "core/numfmt.h"
 
@@ -40,6 +42,8 @@ TEST(FormatNumber, PicturesAsTheScreensUseThem) {
         {7, "0 s", "7 s"},
         {1e-7, "0.000", "0.000"},
         {123456789, "0", "123456789"},
+        {std::numeric_limits<double>::infinity(), "0.0", "\u2014"}, // cannot be computed
+        {std::numeric_limits<double>::quiet_NaN(), "0.00", "\u2014"},
     };
     for (const PictureCase& c : cases)
         EXPECT_EQ(FormatNumber(c.Value, c.Picture), c.Expected)
@@ -86,4 +90,16 @@ TEST(Currency, RoundsToTenThousandthsTiesToEven) {
     EXPECT_EQ(Currency::FromDouble(0.09375).TenThousandths, 938); // 937.5, up to even
     EXPECT_EQ(Currency::FromDouble(-2.5).TenThousandths, -25000);
     EXPECT_EQ(Currency::FromDouble(24 * 10.0f).ToDouble(), 240.0);
+}
+
+TEST(Currency, AnAmountItCannotHoldIsAnErrorNeverAWrappedNumber) {
+    for (double amount : {1e15, -1e15, 3e38, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(Currency::FromDouble(amount), CurrencyOverflow) << amount;
+    EXPECT_EQ(Currency::FromDouble(9e14).TenThousandths, 9000000000000000000);
+    Currency total = Currency::FromDouble(9e14);
+    EXPECT_THROW(total += Currency::FromDouble(9e13), CurrencyOverflow);
+    EXPECT_EQ(total, Currency::FromDouble(9e14)); // unchanged by the refused sum
+    Currency low = Currency::FromDouble(-9e14);
+    EXPECT_THROW(low += Currency::FromDouble(-9e13), CurrencyOverflow);
 }

@@ -92,7 +92,7 @@ MotionSeg Dwell(float time, float pressure, std::vector<LoadForce> loads) {
 
 void Size(AppState& state, const std::string& catalog = SORVANTIS_FIXTURE_CATALOG) {
     SVData data("/nonexistent/MultiLang.db", catalog);
-    SizeApplication(state, data);
+    ASSERT_EQ(SizeApplication(state, data), 0);
 }
 
 const MotionTable& TableOf(const AppState& state, const ActResult& r) {

@@ -13,6 +13,7 @@
 #include "core/units.h"
 #include "sizing/beltchecks.h"
 #include "sizing/sizing.h"
+#include "text/messages.h"
 #include "text/svdata.h"
 #include "text/texts.h"
 
@@ -67,7 +68,7 @@ MotionSeg Dwell(float time, float pressure, std::vector<LoadForce> loads) {
 
 void Size(AppState& state) {
     SVData data("/nonexistent/MultiLang.db", SORVANTIS_FIXTURE_CATALOG);
-    SizeApplication(state, data);
+    ASSERT_EQ(SizeApplication(state, data), 0);
 }
 
 // English: 24 in stroke; a 12 in move at 10 in/s and 80 psi with 20 lb at (1, 0.5, 2), then a
@@ -229,6 +230,18 @@ TEST(Sizing, AuxiliaryCarrierRatingsDistanceAndOrder) {
     state.CurApp.Carrier = {0, 0};
     Size(state);
     EXPECT_EQ(state.LastResult(), -1);
+}
+
+TEST(Sizing, AStrokeNotAboveZeroIsRefused) {
+    for (float stroke : {0.0f, -30.0f}) {
+        AppState state = PickAndPlace();
+        Size(state); // results of an earlier run
+        state.CurApp.StrokeLength = stroke;
+        SVData data("/nonexistent/MultiLang.db", SORVANTIS_FIXTURE_CATALOG);
+        EXPECT_EQ(SizeApplication(state, data), Msg::SelectOrientationAndStroke) << stroke;
+        EXPECT_EQ(state.LastResult(), -1) << stroke;
+        EXPECT_TRUE(state.MotionTables.empty()) << stroke;
+    }
 }
 
 TEST(Sizing, StrokeSupportsAndPressure) {

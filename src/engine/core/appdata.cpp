@@ -30,7 +30,20 @@ std::optional<Language> ParseLanguage(std::string_view word) {
 
 // Amounts are rounded to the nearest ten-thousandth, ties to even, as currency always has been.
 Currency Currency::FromDouble(double value) {
-    return Currency{static_cast<int64_t>(std::nearbyint(value * 10000.0))};
+    const double scaled = std::nearbyint(value * 10000.0);
+    // 2^63 is exact as a double; anything from it on (or NaN) does not fit.
+    constexpr double Limit = 9223372036854775808.0;
+    if (!(scaled > -Limit && scaled < Limit))
+        throw CurrencyOverflow();
+    return Currency{static_cast<int64_t>(scaled)};
+}
+
+Currency& Currency::operator+=(Currency other) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(TenThousandths, other.TenThousandths, &sum))
+        throw CurrencyOverflow();
+    TenThousandths = sum;
+    return *this;
 }
 
 std::string& ActResult::Text(Check check) {

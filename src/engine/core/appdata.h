@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +24,19 @@ std::optional<UnitSystem> ParseUnitSystem(std::string_view word);
 std::string_view LanguageName(Language language);
 std::optional<Language> ParseLanguage(std::string_view word);
 
-// Fixed point with four decimals: the list prices and totals.
+struct CurrencyOverflow : std::overflow_error {
+    CurrencyOverflow() : std::overflow_error("a price is beyond what a currency amount can hold") {}
+};
+
+// Fixed point with four decimals: the list prices and totals. An amount it cannot hold (beyond
+// about 9.2e14 dollars, or not a number) throws CurrencyOverflow instead of wrapping around.
 struct Currency {
     int64_t TenThousandths = 0;
 
     static Currency FromDouble(double value);
     double ToDouble() const { return static_cast<double>(TenThousandths) / 10000.0; }
 
-    Currency& operator+=(Currency other) {
-        TenThousandths += other.TenThousandths;
-        return *this;
-    }
+    Currency& operator+=(Currency other);
     friend auto operator<=>(const Currency&, const Currency&) = default;
 };
 

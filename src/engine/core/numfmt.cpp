@@ -129,7 +129,7 @@ std::string Format(const Decimal& decimal, std::string_view picture) {
 
 template <class T> std::string FormatFloating(T value, std::string_view picture) {
     if (!std::isfinite(value))
-        return ShortestForm(value);
+        return "\u2014"; // what a value that cannot be computed shows: an em dash
     if (value == 0)
         value = 0; // no "-0"
     return Format(ToDecimal(value), picture);

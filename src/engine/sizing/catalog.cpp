@@ -4,11 +4,15 @@
 #include <limits>
 
 #include "core/database.h"
+#include "core/numfmt.h"
 
 namespace sorvantis {
 namespace {
 
 constexpr int ActuatorColumns = 45;
+// The highest price a price row may hold, US dollars: with the bounds of the application's
+// quantities no order can come near what a currency amount holds.
+constexpr float MaxPrice = 1e9f;
 constexpr int PriceColumns = 4;
 
 // Reads the columns of one row, refusing what the sizing could not use.
@@ -28,10 +32,18 @@ public:
             Fail(column, "is out of range");
         return static_cast<float>(value);
     }
+    // A single that must lie from `low` to `high`.
+    float SingleIn(int column, float low, float high) const {
+        const float value = Single(column);
+        if (!(value >= low && value <= high))
+            Fail(column, "is " + ShortestForm(value) + ", not from " + ShortestForm(low) + " to " +
+                             ShortestForm(high));
+        return value;
+    }
     int Integer(int column) const {
         CheckNumber(column);
         const double value = row_.Number(column);
-        if (value < -32768 || value > 32767)
+        if (!(value >= -32768 && value <= 32767))
             Fail(column, "is not a whole number from -32768 to 32767");
         return static_cast<int>(std::lround(value));
     }
@@ -120,7 +132,7 @@ CatalogTables ReadCatalog(const std::string& path) {
     CheckColumns(db, priceRows, "SVPrices", PriceColumns);
     for (int number = 1; priceRows.Step(); ++number) {
         const RowReader r(db, priceRows, "SVPrices", number);
-        prices.push_back({r.Text(0), r.Text(1), r.Single(2), r.Text(3)});
+        prices.push_back({r.Text(0), r.Text(1), r.SingleIn(2, 0, MaxPrice), r.Text(3)});
     }
     if (prices.empty())
         db.Fail("is empty", "SVPrices");

@@ -452,8 +452,10 @@ void FormatForceTexts(Candidate& candidate) {
 void CountTNuts(Candidate& candidate) {
     const float stroke = candidate.State.CurApp.StrokeLength;
     const double length = candidate.Metric() ? static_cast<double>(MmToInch(stroke)) : stroke;
+    const double nuts = length <= 24 ? 4 : 6 + 2 * std::floor((length - 24) / 20);
+    // The stroke is bounded where it is read; the count still never leaves an integer's range.
     candidate.Result.TNutsIncluded =
-        length <= 24 ? 4 : static_cast<int>(6 + 2 * std::floor((length - 24) / 20));
+        std::isfinite(nuts) ? static_cast<int>(std::clamp(nuts, 4.0, 32767.0)) : 4;
 }
 
 void ComputeUnitWeight(Candidate& candidate) {
@@ -481,7 +483,12 @@ void SizeCandidate(Candidate& candidate) {
     CheckBelt(candidate);
 }
 
-void SizeApplication(AppState& state, SVData& data) {
+int SizeApplication(AppState& state, SVData& data) {
+    if (!(state.CurApp.StrokeLength > 0)) {
+        state.Results.clear();
+        state.MotionTables.clear();
+        return Msg::SelectOrientationAndStroke;
+    }
     // Size what the user sees: the summaries of a freshly computed profile, in the labels of
     // the application's unit system.
     SetUnitLabels(state);
@@ -531,6 +538,7 @@ void SizeApplication(AppState& state, SVData& data) {
     }
     if (lastPeakSegment)
         state.CurApp.PeakSegment = *lastPeakSegment;
+    return 0;
 }
 
 void SortByPrice(AppState& state) {

@@ -59,7 +59,11 @@ struct Candidate {
 // leaves ChosenResult holding the working copy of the last candidate with its list price,
 // CurApp.PeakSegment the last worst segment found, and CurApp.PriceLines the last candidate's
 // price lines. Throws a DataError when the catalog cannot be read.
-void SizeApplication(AppState& state, SVData& data);
+//
+// Returns 0 when the application was sized, or the number of the message that says why it
+// cannot be (Msg::SelectOrientationAndStroke for a stroke that is not above 0); then Results
+// and MotionTables are empty and nothing else changes.
+[[nodiscard]] int SizeApplication(AppState& state, SVData& data);
 
 // Sizes one candidate: every check of the run but the price, on the candidate's own values.
 void SizeCandidate(Candidate& candidate);
