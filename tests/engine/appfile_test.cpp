@@ -150,6 +150,8 @@ TEST_F(AppFileTest, EveryFieldSurvivesARoundTrip) {
     a.MetricPort = 2;
     a.QuoteText = "Quote 42";
     state.Motions = SampleProfile();
+    for (MotionSeg& s : state.Motions)
+        s.PressureAvail /= 14.5f; // the same pressures in bar
 
     const std::string path = Path("full.tsp");
     ASSERT_FALSE(SaveApplication(state, path));
@@ -289,10 +291,16 @@ TEST_F(AppFileTest, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
                        std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
     };
     const size_t segments = text.find("\r\n#FALSE#,6,12,0,0\r\n") + 2;
+    auto replaced = [&](std::string_view from, std::string_view to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return std::string(text).replace(at, from.size(), to);
+    };
     struct Case {
         const char* Name;
         std::string Content;
         int Line;
+        const char* Reason = nullptr; // checked when given
     };
     const Case cases[] = {
         {"empty", "", 1},
@@ -321,6 +329,31 @@ TEST_F(AppFileTest, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
         {"integer out of range",
          std::string(text).replace(text.find("\r\n1,0\r\n"), 5, "\r\n99999,0"),
          lineOf(text.find("\r\n1,0\r\n") + 2)},
+        // Values no screen could have entered, each with the range in the message.
+        {"unit system Imperial", replaced("\"English\"", "\"Imperial\""), 2},
+        {"stroke 1e15", replaced("\"English\"\r\n0\r\n", "\"English\"\r\n1e15\r\n"), 3,
+         "the stroke length is 1e+15; it must be from 0 to 100000"},
+        {"stroke -30", replaced("\"English\"\r\n0\r\n", "\"English\"\r\n-30\r\n"), 3},
+        {"orientation 99",
+         replaced("\"English\"\r\n0\r\n1\r\n0\r\n", "\"English\"\r\n0\r\n1\r\n99\r\n"), 5,
+         "the orientation is 99; it must be from 0 to 5"},
+        {"carrier 2", replaced("\r\n1,0\r\n#TRUE#", "\r\n2,0\r\n#TRUE#"),
+         lineOf(text.find("\r\n1,0\r\n#TRUE#") + 2)},
+        {"carrier -1", replaced("\r\n1,0\r\n#TRUE#", "\r\n1,-1\r\n#TRUE#"),
+         lineOf(text.find("\r\n1,0\r\n#TRUE#") + 2)},
+        {"method 99", replaced("\r\n0,1,#FALSE#,0,80\r\n", "\r\n99,1,#FALSE#,0,80\r\n"),
+         lineOf(text.find("\r\n0,1,#FALSE#,0,80\r\n") + 2)},
+        {"pressure 180 psi", replaced("\r\n0,1,#FALSE#,0,80\r\n", "\r\n0,1,#FALSE#,0,180\r\n"),
+         lineOf(text.find("\r\n0,1,#FALSE#,0,80\r\n") + 2),
+         "the pressure is 180; it must be from 0 to 100"},
+        {"centre 3e38", replaced("12.5,1.5,-2,0.333", "12.5,1.5,-2,3e38"),
+         lineOf(text.find("12.5,1.5,-2,0.333"))},
+        {"force 9001", replaced("\r\n-3.25,0.1,7\r\n", "\r\n-3.25,0.1,9001\r\n"),
+         lineOf(text.find("\r\n-3.25,0.1,7\r\n") + 2)},
+        {"bytes after the last line", text + "garbage", lineOf(text.size()),
+         "unexpected text after the last line of the file"},
+        {"a second file appended", text + text, lineOf(text.size())},
+        {"a NUL byte after the last line", text + std::string(1, '\0'), lineOf(text.size())},
     };
 
     for (const Case& c : cases) {
@@ -334,9 +367,19 @@ TEST_F(AppFileTest, BadFilesAreRefusedWithTheirLineAndChangeNothing) {
         EXPECT_EQ(error->Source, path) << c.Name;
         EXPECT_EQ(error->Line, c.Line) << c.Name << ": " << error->Message();
         EXPECT_NE(error->Message().find(path + ", line "), std::string::npos) << c.Name;
+        if (c.Reason) {
+            EXPECT_EQ(error->Reason, c.Reason) << c.Name;
+        }
         EXPECT_EQ(state.CurApp.Description, "kept") << c.Name;
         EXPECT_EQ(state.MotionLast(), 0) << c.Name;
         EXPECT_EQ(state.Settings.UnitSystem, UnitSystem::English) << c.Name;
+    }
+
+    // Blank lines after the last line are what older editors left: the file reads.
+    {
+        AppState state = NewState();
+        Write(Path("blank.tsp"), text + "\r\n\r\n  \n");
+        EXPECT_FALSE(OpenApplication(state, Path("blank.tsp")));
     }
 
     AppState state = NewState();

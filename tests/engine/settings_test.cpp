@@ -78,7 +78,10 @@ TEST(Settings, AnUnreadableValueResetsAllButLogoAndDescription) {
     // defaults, written back as such.
     for (const auto& [word, bad] :
          {std::pair{"\"French\"", "\"french\""}, std::pair{"\"Metric\"", "\"Imperial\""},
-          std::pair{"\"Metric\"", "\"\""}}) {
+          std::pair{"\"Metric\"", "\"\""},
+          // numbers outside their fields' ranges: the rate 0 to 9000000000, the display 0 or 1
+          std::pair{"\r\n1.3725\r\n", "\r\n-5\r\n"}, std::pair{"\r\n1.3725\r\n", "\r\n3e38\r\n"},
+          std::pair{"\"Acme\"\r\n0\r\n", "\"Acme\"\r\n2\r\n"}}) {
         std::string text = good;
         text.replace(text.find(word), std::string(word).size(), bad);
         read = ParseSettingsText(text);

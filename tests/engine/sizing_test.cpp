@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/appfile.h"
+#include "core/fileio.h"
 #include "core/units.h"
 #include "sizing/beltchecks.h"
 #include "sizing/sizing.h"
@@ -415,4 +416,74 @@ TEST(Sizing, EachCandidateKeepsItsOwnValuesAndTheRunLeavesTheLast) {
     EXPECT_EQ(last.Text(Check::AuxCarrier), "Distance between Carriers is less than minimum");
     EXPECT_FALSE(last.HasFailed(Check::Stroke));
     EXPECT_EQ(last.Text(Check::Stroke), "Passed Max Stroke Test");
+}
+
+namespace {
+
+// Every number a result holds, for the checks that none is NaN or infinite.
+std::vector<float> Numbers(const ActResult& r, const MotionTable& table) {
+    std::vector<float> all{r.AirUsage,      r.UnitWeight,     r.CarrierWeight,
+                           r.CycleTime,     r.BrakeForce,     r.DefaultCarrierDistance,
+                           r.Bore,          r.ExtraCycleTime, r.PulleyDiameter,
+                           r.PressureForce, r.RequiredForce,  r.LoadFactorLimit,
+                           r.MaxBeltSpeed,  r.PeakSpeed,      r.PeakSpeedStep,
+                           r.PeakTension,   r.PeakTensionStep};
+    all.insert(all.end(), r.Moment.begin(), r.Moment.end());
+    all.insert(all.end(), r.Force.begin(), r.Force.end());
+    all.insert(all.end(), r.Rating.begin(), r.Rating.end());
+    for (const auto* column : {&table.Time, &table.Speed, &table.Dist})
+        all.insert(all.end(), column->begin(), column->end());
+    return all;
+}
+
+} // namespace
+
+TEST(Sizing, AtTheEndsOfEveryRangeEveryFigureIsFiniteAndEveryPricePositive) {
+    for (const bool metric : {false, true}) {
+        for (const float sign : {1.0f, -1.0f}) {
+            AppState state = NewState(metric ? UnitSystem::Metric : UnitSystem::English);
+            AppInfo& a = state.CurApp;
+            a.StrokeLength = 100000;
+            a.Orientation = Orientation::Other;
+            a.Incline = 90;
+            a.ActuatorTilt = sign * 90;
+            a.Carrier = {1, 1};
+            a.UseDefaultDistance = false;
+            a.AuxCarDistance = 100000;
+            a.MountingPlates = a.TubeSupports = a.TNuts = 200;
+            a.Keypad = a.Cable = 1;
+            a.ShockOption = 4;
+            a.MetricPort = 2;
+            a.Switches.assign(20, SwitchChoice{0, 0});
+            LoadForce load = Load(sign * 9000, {sign * 9000, sign * 9000, sign * 9000});
+            LoadForce force;
+            force.Force = {sign * 9000, sign * 9000, sign * 9000};
+            force.Centre = load.Centre;
+            const float pressure = metric ? 6.9f : 100;
+            MotionSeg byTime = Move(sign * 100000, 0, pressure, {load, force});
+            byTime.ByTime = true;
+            byTime.Method = 2;
+            byTime.MoveTime = 0.001f;
+            byTime.AccDecOrConst = 0.0005f;
+            state.Motions = {Move(100000, 9000, pressure, {load, force}),
+                             Dwell(86400, pressure, {load, force}), byTime,
+                             Move(-100000, -9000, 0, {load, force})};
+            // Through the file, so that every value is one the reader takes.
+            const ApplicationData read = ParseApplicationText(
+                WriteApplicationText(state.CurApp, state.Motions, state.Settings.UnitSystem),
+                AppInfo{});
+            state.CurApp = read.App;
+            state.Motions = read.Motions;
+
+            SVData data("/nonexistent/MultiLang.db", FindDataFile(CatalogDatabaseName));
+            ASSERT_EQ(SizeApplication(state, data), 0);
+            ASSERT_GT(state.LastResult(), 0);
+            for (const ActResult& r : state.Results) {
+                for (float v : Numbers(r, state.MotionTables[static_cast<size_t>(r.StepTableRow)]))
+                    EXPECT_TRUE(std::isfinite(v)) << r.DisplayName;
+                EXPECT_GT(r.ListPrice.TenThousandths, 0) << r.DisplayName;
+                EXPECT_LT(r.ListPrice.ToDouble(), 1e12) << r.DisplayName;
+            }
+        }
+    }
 }

@@ -309,7 +309,7 @@ private slots:
         const QString path = SavedApplication(QStringLiteral("aux.tsp"), Screen::Orientation);
         AppState edited;
         OpenApplication(edited, path.toStdString());
-        edited.CurApp.Orientation = 9;
+        edited.CurApp.Orientation = Orientation::None;
         edited.CurApp.Carrier = {0, 1};
         SaveApplication(edited, path.toStdString());
         StartAccepted({path});

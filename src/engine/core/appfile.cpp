@@ -9,6 +9,22 @@ namespace {
 
 constexpr Item More = Item::More;
 
+// What a file may hold: the ranges of the entry fields as the screens give them, and for the
+// values the program computes itself, bounds no application can reach.
+constexpr float MaxLength = 100000;      // stroke, carrier distance, move distance
+constexpr float MaxElement = 9000;       // loads, forces and their points, in either unit
+constexpr float MaxSpeed = 9000;         // a speed typed into the profile dialog
+constexpr float MaxMoveTime = 9000;      // a move time, and an acceleration time within it
+constexpr float MaxDwell = 86400;        // one day
+constexpr int MaxCount = 200;            // mounting plates, tube supports, T-nuts
+constexpr float MaxComputed = 1e9f;      // speeds, distances and times worked out from them
+constexpr float MaxAcceleration = 1e12f; // the steepest ramp those ranges allow is below 1e12
+constexpr float MaxPrice = 1e15f;        // totals and adjustments of prices, US dollars
+
+float MaxPressure(UnitSystem units) {
+    return units == UnitSystem::Metric ? 6.9f : 100.0f;
+}
+
 void WriteSegment(ValueWriter& w, const MotionSeg& s) {
     w.Boolean(s.ByTime, More);
     w.Single(s.MaxVel, More);
@@ -59,28 +75,32 @@ int ReadLastIndex(ValueReader& r, const char* what, Item item = Item::EndsLine) 
     return last;
 }
 
-MotionSeg ReadSegment(ValueReader& r, bool currentFormat, float peakSpeedPressure) {
+MotionSeg ReadSegment(ValueReader& r, bool currentFormat, float peakSpeedPressure,
+                      UnitSystem units) {
     MotionSeg s;
     s.ByTime = r.Boolean(More);
-    s.MaxVel = r.Single(More);
-    s.MoveDistance = r.Single(More);
-    s.SegDistance = r.Single(More);
-    s.DwellTime = r.Single();
+    // A move by time stores the speed the profile works out for it.
+    const float maxSpeed = s.ByTime ? MaxComputed : MaxSpeed;
+    s.MaxVel = r.SingleIn("the speed", -maxSpeed, maxSpeed, More);
+    s.MoveDistance = r.SingleIn("the move distance", -MaxLength, MaxLength, More);
+    s.SegDistance = r.SingleIn("the segment distance", -MaxComputed, MaxComputed, More);
+    s.DwellTime = r.SingleIn("the dwell time", 0, MaxDwell);
 
-    s.FinalVelocity = r.Single(More);
+    s.FinalVelocity = r.SingleIn("the final velocity", -MaxComputed, MaxComputed, More);
     s.IsMotion = r.Boolean(More);
-    s.AccDecOrConst = r.Single(More);
-    s.SegAccel = r.Single();
+    // An acceleration time, or a constant-speed distance.
+    s.AccDecOrConst = r.SingleIn("the acceleration time or distance", 0, MaxLength, More);
+    s.SegAccel = r.SingleIn("the acceleration", -MaxAcceleration, MaxAcceleration);
 
-    s.Method = r.Integer(More);
+    s.Method = r.IntegerIn("the profile method", 0, 2, More);
     const int loadLast = ReadLastIndex(r, "loads and forces", More);
     s.Selected = r.Boolean(More);
     if (currentFormat) {
-        s.MoveTime = r.Single(More);
-        s.PressureAvail = r.Single();
+        s.MoveTime = r.SingleIn("the move time", 0, MaxMoveTime, More);
+        s.PressureAvail = r.SingleIn("the pressure", 0, MaxPressure(units));
     } else {
         // Older files knew only velocity profiles in thirds, all at the pressure of the header.
-        s.MoveTime = r.Single();
+        s.MoveTime = r.SingleIn("the move time", 0, MaxMoveTime);
         s.Method = 0;
         s.IsMotion = true;
         s.PressureAvail = peakSpeedPressure;
@@ -88,18 +108,18 @@ MotionSeg ReadSegment(ValueReader& r, bool currentFormat, float peakSpeedPressur
 
     for (int j = 0; j <= loadLast; ++j) {
         LoadForce e;
-        e.Load = r.Single(More);
-        e.Centre[0] = r.Single(More);
-        e.Centre[1] = r.Single(More);
-        e.Centre[2] = r.Single();
-        e.Force[0] = r.Single(More);
-        e.Force[1] = r.Single(More);
-        e.Force[2] = r.Single();
+        e.Load = r.SingleIn("the load", -MaxElement, MaxElement, More);
+        e.Centre[0] = r.SingleIn("the X distance", -MaxElement, MaxElement, More);
+        e.Centre[1] = r.SingleIn("the Y distance", -MaxElement, MaxElement, More);
+        e.Centre[2] = r.SingleIn("the Z distance", -MaxElement, MaxElement);
+        e.Force[0] = r.SingleIn("the force Fx", -MaxElement, MaxElement, More);
+        e.Force[1] = r.SingleIn("the force Fy", -MaxElement, MaxElement, More);
+        e.Force[2] = r.SingleIn("the force Fz", -MaxElement, MaxElement);
         e.IsLoad = r.Boolean(More);
-        e.PercentLoad = r.Single(More);
-        e.Prevent[0] = r.Integer(More);
-        e.Prevent[1] = r.Integer(More);
-        e.Prevent[2] = r.Integer();
+        e.PercentLoad = r.SingleIn("the percentage of load supported", 0, 100, More);
+        e.Prevent[0] = r.IntegerIn("the Mx guide", 0, 1, More);
+        e.Prevent[1] = r.IntegerIn("the My guide", 0, 1, More);
+        e.Prevent[2] = r.IntegerIn("the Mz guide", 0, 1);
         e.Description = r.Text();
         s.Loads.push_back(std::move(e));
     }
@@ -179,23 +199,15 @@ ApplicationData ParseApplicationText(std::string_view content, const AppInfo& ba
 
     const std::string header = r.Text();
     const bool currentFormat = header.find("3.015") != std::string::npos;
-    const int unitsLine = r.Line();
-    const std::string units = r.Text();
-    if (const auto parsed = ParseUnitSystem(units))
-        d.UnitSystem = *parsed;
-    else
-        throw DataError{DataError::SourceKind::File,
-                        {},
-                        {},
-                        unitsLine,
-                        0,
-                        {},
-                        "\"" + units + "\" is neither English nor Metric"};
-    a.StrokeLength = r.Single();
-    a.BrakeEndPosition = r.Integer();
-    a.Orientation = r.Integer();
-    a.PeakSpeedPressure = r.Single();
-    a.TotalCycleTime = r.Single();
+    d.UnitSystem = r.Word("the unit system", ParseUnitSystem);
+    a.StrokeLength = r.SingleIn("the stroke length", 0, MaxLength);
+    a.BrakeEndPosition = r.IntegerIn("the brake end", 0, 1);
+    a.Orientation = r.IntegerIn("the orientation", Orientation::None, Orientation::Vertical);
+    // Older files size every segment at this pressure; newer ones keep it for information.
+    a.PeakSpeedPressure =
+        currentFormat ? r.SingleIn("the pressure at the peak speed", -MaxComputed, MaxComputed)
+                      : r.SingleIn("the pressure", 0, MaxPressure(d.UnitSystem));
+    a.TotalCycleTime = r.SingleIn("the total cycle time", -MaxComputed, MaxComputed);
     a.ReservedText = r.Text();
     a.Description = r.Text();
     a.Customer = r.Text();
@@ -203,44 +215,46 @@ ApplicationData ParseApplicationText(std::string_view content, const AppInfo& ba
     a.FileRef = r.Text();
     a.Engineer = r.Text();
     a.OrderString = r.Text();
-    a.TotalPrice = r.Single();
+    a.TotalPrice = r.SingleIn("the total price", -MaxPrice, MaxPrice);
     a.PriceLineLast = r.Integer();
     a.DateSized = r.DateValue();
-    a.Keypad = r.Integer();
-    a.Cable = r.Integer();
-    a.AllowedDeflection = r.Single();
-    a.TNuts = r.Integer();
-    a.Incline = r.Single();
-    a.ActuatorTilt = r.Single();
-    a.TubeSupports = r.Integer();
-    a.MountingPlates = r.Integer();
-    a.SelectedIndex = r.Integer();
-    a.Carrier[0] = r.Integer(More);
-    a.Carrier[1] = r.Integer();
+    a.Keypad = r.IntegerIn("the keypad option", 0, 1);
+    a.Cable = r.IntegerIn("the cable option", 0, 1);
+    a.AllowedDeflection = r.SingleIn("the allowed deflection", -MaxComputed, MaxComputed);
+    a.TNuts = r.IntegerIn("the number of T-nuts", 0, MaxCount);
+    a.Incline = r.SingleIn("the incline", 0, 90);
+    a.ActuatorTilt = r.SingleIn("the tilt", -90, 90);
+    a.TubeSupports = r.IntegerIn("the number of tube supports", 0, MaxCount);
+    a.MountingPlates = r.IntegerIn("the number of mounting plates", 0, MaxCount);
+    a.SelectedIndex = r.IntegerIn("the selected actuator", -1, 32767);
+    a.Carrier[0] = r.IntegerIn("the single carrier option", 0, 1, More);
+    a.Carrier[1] = r.IntegerIn("the auxiliary carrier option", 0, 1);
     a.UseDefaultDistance = r.Boolean();
-    a.AuxCarDistance = r.Single();
+    a.AuxCarDistance = r.SingleIn("the carrier distance", 0, MaxLength);
     const int switchLast = ReadLastIndex(r, "switches");
     a.Switches.clear();
     for (int i = 0; i <= switchLast; ++i) {
         SwitchChoice s;
-        s.LeadType = r.Integer(More);
-        s.SwitchType = r.Integer();
+        // Older files may hold the lead index 2, which reads as the lead with a quick disconnect.
+        s.LeadType = r.IntegerIn("the lead type", 0, 2, More);
+        s.SwitchType = r.IntegerIn("the switch type", 0, 4);
         a.Switches.push_back(s);
     }
     a.QuoteExpires = r.DateValue();
-    a.IsModifiedStandard = r.Integer();
+    a.IsModifiedStandard = r.IntegerIn("the modified standard option", 0, 1);
     a.ModDescription = r.Text();
-    a.PriceAdjustment = r.Single();
+    a.PriceAdjustment = r.SingleIn("the price adjustment", -MaxPrice, MaxPrice);
     a.CurrentScreen = r.Integer();
     a.ReservedSingle = r.Single();
     a.SelectedActuator = r.Text();
-    a.MetricPort = r.Integer();
+    a.MetricPort = r.IntegerIn("the metric port", 0, 2);
     a.QuoteText = r.Text();
     const int motionLast = ReadLastIndex(r, "segments");
     for (int i = 0; i <= motionLast; ++i)
-        d.Motions.push_back(ReadSegment(r, currentFormat, a.PeakSpeedPressure));
+        d.Motions.push_back(ReadSegment(r, currentFormat, a.PeakSpeedPressure, d.UnitSystem));
     for (int i = 0; i < 3; ++i)
         r.Text();
+    r.End();
     return d;
 }
 

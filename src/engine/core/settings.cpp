@@ -6,18 +6,6 @@
 #include "core/valuefile.h"
 
 namespace sorvantis {
-namespace {
-
-// A word of the file that must be one of a closed set.
-template <class Parse> auto Word(ValueReader& r, Parse parse) {
-    const int line = r.Line();
-    const std::string word = r.Text();
-    if (const auto value = parse(word))
-        return *value;
-    throw DataError{DataError::SourceKind::File, {}, {}, line, 0, {}, "unknown word " + word};
-}
-
-} // namespace
 
 SettingsRead ParseSettingsText(std::string_view content) {
     ProgSettings read;
@@ -26,17 +14,17 @@ SettingsRead ParseSettingsText(std::string_view content) {
     try {
         ValueReader r(content);
         read.DefaultCustomer = r.Text();
-        read.DisplayPrice = r.Integer();
+        read.DisplayPrice = r.IntegerIn("the price display", 0, 1);
         read.DefaultDistributor = r.Text();
-        read.ExchangeRate = r.Single();
+        read.ExchangeRate = r.SingleIn("the exchange rate", 0, 9e9f);
         read.SpareInt3 = r.Integer();
         read.SpareInt2 = r.Integer();
-        read.Language = Word(r, ParseLanguage);
+        read.Language = r.Word("the language", ParseLanguage);
         read.CurrencyName = r.Text();
         read.SpareSingle1 = r.Single();
         read.DefaultEngineer = r.Text();
         read.SpareInt1 = r.Integer();
-        read.UnitSystem = Word(r, ParseUnitSystem);
+        read.UnitSystem = r.Word("the unit system", ParseUnitSystem);
         read.LogoPath = r.Text();
         read.DefaultDescription = r.Text();
         return {read, true};

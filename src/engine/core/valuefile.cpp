@@ -1,6 +1,7 @@
 #include "core/valuefile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "core/numfmt.h"
@@ -37,6 +38,14 @@ std::string Quoted(std::string_view raw) {
     if (shown < raw.size())
         quoted += "...";
     return quoted + '"';
+}
+
+// A bound as a reader expects it: plain digits, never an exponent ("100000", "6.9").
+std::string Plain(float value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace
@@ -166,6 +175,39 @@ bool ValueReader::Boolean(Item item) {
         Fail(itemLine, Quoted(raw) + " is neither #TRUE# nor #FALSE#");
     AfterItem(item, itemLine);
     return value;
+}
+
+float ValueReader::SingleIn(std::string_view what, float low, float high, Item item) {
+    const int itemLine = line_;
+    const float value = Single(item);
+    if (!(value >= low && value <= high))
+        Fail(itemLine, std::string(what) + " is " + ShortestForm(value) + "; it must be from " +
+                           Plain(low) + " to " + Plain(high));
+    return value;
+}
+
+int ValueReader::IntegerIn(std::string_view what, int low, int high, Item item) {
+    const int itemLine = line_;
+    const int value = Integer(item);
+    if (value < low || value > high)
+        Fail(itemLine, std::string(what) + " is " + std::to_string(value) + "; it must be from " +
+                           std::to_string(low) + " to " + std::to_string(high));
+    return value;
+}
+
+void ValueReader::RefuseWord(int line, std::string_view what, std::string_view word) const {
+    Fail(line, std::string(what) + " " + Quoted(word) + " is not one the program knows");
+}
+
+void ValueReader::End() {
+    for (size_t at = pos_; at < content_.size(); ++at) {
+        const char c = content_[at];
+        if (c == '\n')
+            ++line_;
+        else if (c != '\r' && c != ' ' && c != '\t')
+            Fail(line_, "unexpected text after the last line of the file");
+    }
+    pos_ = content_.size();
 }
 
 Date ValueReader::DateValue(Item item) {

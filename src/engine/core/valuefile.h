@@ -44,9 +44,27 @@ public:
     bool Boolean(Item item = Item::EndsLine);
     Date DateValue(Item item = Item::EndsLine);
 
+    // A number that must lie from `low` to `high`; the refusal names it as `what` and gives the
+    // range ("the stroke length is 1e+15; it must be from 0 to 100000").
+    float SingleIn(std::string_view what, float low, float high, Item item = Item::EndsLine);
+    int IntegerIn(std::string_view what, int low, int high, Item item = Item::EndsLine);
+    // A text that must be one word of a closed set: `parse` gives its value, or nothing for a
+    // word it does not know, which is refused naming `what`.
+    template <class Parse>
+    auto Word(std::string_view what, Parse parse, Item item = Item::EndsLine) {
+        const int itemLine = line_;
+        const std::string word = Text(item);
+        if (const auto value = parse(word))
+            return *value;
+        RefuseWord(itemLine, what, word);
+    }
+    // Refuses anything after the last item but blank lines.
+    void End();
+
     int Line() const { return line_; }
 
 private:
+    [[noreturn]] void RefuseWord(int line, std::string_view what, std::string_view word) const;
     // The raw text of the next unquoted item; throws at the end of the content.
     std::string_view RawItem(const char* what);
     void AfterItem(Item item, int itemLine);
