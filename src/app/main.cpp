@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sorvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Movistra Sorvantis"));
+    // No display name: window titles are exactly the program's own, with nothing appended.
     QApplication::setOrganizationName(QString());
     QApplication::setDesktopFileName(QStringLiteral("sorvantis"));
 

@@ -235,12 +235,21 @@ private slots:
         }());
         StartAccepted();
         QCOMPARE(window_->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(),
-                 QStringLiteral("Fichier"));
+                 QStringLiteral("&Fichier")); // the French caption keeps a mnemonic
         QCOMPARE(window_->Toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral(" - Sans titre")));
         auto* units = Active<SVUnits>();
         QVERIFY(units);
         QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
+
+        // The program's own messages and Qt's own dialogs speak French too.
+        window_->OpenScreen(Screen::Profile);
+        QCOMPARE(prompter_->Shown.takeLast(),
+                 QStringLiteral("L'écran du profil de mouvement n'est pas encore disponible dans "
+                                "cette version."));
+        QCOMPARE(Action(window_.get(), "Actuator")->toolTip(),
+                 QStringLiteral("Charge et orientation"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Ouvrir"));
     }
 
     void unitsThenOrientation() {
@@ -368,10 +377,11 @@ private slots:
         QVERIFY(!window_->Save());
         QCOMPARE(prompter_->Filters.takeLast(),
                  QStringLiteral("All Files (*.*) |*.*|Sizing Files (*.tsp) |*.tsp"));
-        const QString path = FilePath(QStringLiteral("job"));
-        prompter_->Files = {path};
+        // A name without an extension gets ".tsp".
+        const QString path = FilePath(QStringLiteral("job.tsp"));
+        prompter_->Files = {FilePath(QStringLiteral("job"))};
         QVERIFY(window_->Save());
-        QVERIFY(QFile::exists(path)); // the name as typed, no extension added
+        QVERIFY(QFile::exists(path));
         QCOMPARE(window_->CurrentPath(), path);
         QVERIFY(window_->windowTitle().endsWith(path));
         QVERIFY(!AppChanged(*state_));
@@ -394,6 +404,21 @@ private slots:
         QCOMPARE(state_->CurApp.Description, std::string("changed"));
         QCOMPARE(window_->CurrentPath(), path);
 
+        // Save As over an existing file asks; No keeps the file and the application as they were.
+        const QString other = FilePath(QStringLiteral("other.tsp"));
+        QFile existing(other);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+        prompter_->Files = {other};
+        prompter_->Answers = {false};
+        QVERIFY(!window_->SaveAs());
+        QVERIFY(prompter_->Shown.takeLast().startsWith(other + QStringLiteral(" already exists.")));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep me"));
+        existing.close();
+        QCOMPARE(window_->CurrentPath(), path);
+
         // A save that cannot be written keeps the application and says so.
         prompter_->Files = {FilePath(QStringLiteral("missing/folder/job.tsp"))};
         state_->CurApp.Description = "unsaved";
@@ -401,6 +426,21 @@ private slots:
         QVERIFY(prompter_->Shown.last().contains(QStringLiteral("missing/folder/job.tsp")));
         QCOMPARE(window_->CurrentPath(), path);
         QVERIFY(AppChanged(*state_));
+
+        // New: save first? Yes, but the save fails (the file became read-only): nothing else
+        // happens.
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        prompter_->Answers = {true};
+        const QString beforeNew = window_->CurrentPath();
+        window_->New();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(prompter_->Shown.takeLast().startsWith(
+            QStringLiteral("The application could not be saved")));
+        QCOMPARE(prompter_->Shown.takeLast(),
+                 QStringLiteral("Do you want to save your application?"));
+        QVERIFY(Active<SVOrient>());
+        QCOMPARE(state_->CurApp.Description, std::string("unsaved"));
+        QCOMPARE(window_->CurrentPath(), beforeNew);
 
         // New: save first? No. Start a new one? Yes.
         prompter_->Answers = {false, true};

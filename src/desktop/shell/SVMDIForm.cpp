@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "core/appfile.h"
@@ -26,6 +34,12 @@
 #include "widgets/prompter.h"
 
 namespace sorvantis {
+
+struct OwnMessage {
+    int Number;
+    const char* English;
+};
+
 namespace {
 
 const QString OpenFilter = QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.tsp) |*.tsp");
@@ -57,6 +71,28 @@ private:
     QSvgRenderer picture_;
 };
 
+// Texts of the program's own, with their text numbers in the language table.
+constexpr OwnMessage ProfileNotBuilt{
+    9200, "The motion profile screen is not available in this version yet."};
+constexpr OwnMessage ResultsNotBuilt{9201,
+                                     "The results screen is not available in this version yet."};
+constexpr OwnMessage ReportsNotBuilt{9202,
+                                     "The report pages are not available in this version yet."};
+constexpr OwnMessage ReportSetupNotBuilt{9203,
+                                         "The report setup is not available in this version yet."};
+constexpr OwnMessage CannotOpen{9204, "The application could not be opened."};
+constexpr OwnMessage CannotSave{9205,
+                                "The application could not be saved; it is still open as it was."};
+constexpr OwnMessage CannotWriteSettings{9206, "Your preferences could not be written."};
+constexpr OwnMessage ReplaceFile{9207, "%1 already exists.\nDo you want to replace it?"};
+constexpr OwnMessage LoadAndOrientationTip{9208, "Load and Orientation"};
+constexpr OwnMessage MotionOfActuatorTip{9209, "Motion of Actuator"};
+constexpr OwnMessage MatchingActuatorsTip{9210, "Matching Actuators"};
+
+// Where the file dialogs start when no file is open: the folder last used, remembered in the
+// user's configuration (Settings.Txt keeps its own layout).
+const QString LastFolderKey = QStringLiteral("Files/LastFolder");
+
 QString Text(const AppState& state, int message) {
     return QString::fromStdString(state.Texts[static_cast<size_t>(message)]);
 }
@@ -87,9 +123,9 @@ SVMDIForm::SVMDIForm(AppState& state, Prompter& prompter, QString settingsFile, 
     barLayout->addStretch(1);
     QFont buttonFont(QStringLiteral("Arial"));
     buttonFont.setPointSizeF(9.75);
-    btnPrevious_ = new QPushButton(tr("Previous"), bar);
+    btnPrevious_ = new QPushButton(tr("&Previous"), bar);
     btnPrevious_->setObjectName(QStringLiteral("btnPrevious"));
-    btnNext_ = new QPushButton(tr("Next"), bar);
+    btnNext_ = new QPushButton(tr("&Next"), bar);
     btnNext_->setObjectName(QStringLiteral("btnNext"));
     for (QPushButton* button : {btnPrevious_, btnNext_}) {
         button->setFont(buttonFont);
@@ -97,6 +133,15 @@ SVMDIForm::SVMDIForm(AppState& state, Prompter& prompter, QString settingsFile, 
         barLayout->addWidget(button);
     }
     connect(btnNext_, &QPushButton::clicked, this, [this] { Forward(&FlowScreen::btnNext_Click); });
+    // Page Down and Page Up step through the work flow as Next and Previous do.
+    for (const auto& [button, key] :
+         {std::pair{btnNext_, Qt::Key_PageDown}, std::pair{btnPrevious_, Qt::Key_PageUp}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
     connect(btnPrevious_, &QPushButton::clicked, this,
             [this] { Forward(&FlowScreen::btnPrevious_Click); });
 
@@ -109,6 +154,7 @@ SVMDIForm::SVMDIForm(AppState& state, Prompter& prompter, QString settingsFile, 
     BuildMenus();
     BuildToolbar();
     resize(1024, 720);
+    setWindowTitle(QString::fromUtf8(EnglishText(Msg::ProgramTitle).data()));
 }
 
 SVMDIForm::~SVMDIForm() = default;
@@ -121,59 +167,62 @@ QAction* SVMDIForm::AddAction(QMenu* menu, const char* name, const QString& text
 
 void SVMDIForm::BuildMenus() {
     QMenuBar* bar = menuBar();
-    mnuFile_ = bar->addMenu(tr("File"));
+    mnuFile_ = bar->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew_ = AddAction(mnuFile_, "mnuNew", tr("New"));
-    mnuOpen_ = AddAction(mnuFile_, "mnuOpen", tr("Open"));
-    mnuSave_ = AddAction(mnuFile_, "mnuSave", tr("Save"));
-    mnuSaveAs_ = AddAction(mnuFile_, "mnuSaveAs", tr("Save As"));
+    mnuNew_ = AddAction(mnuFile_, "mnuNew", tr("&New"));
+    mnuOpen_ = AddAction(mnuFile_, "mnuOpen", tr("&Open..."));
+    mnuSave_ = AddAction(mnuFile_, "mnuSave", tr("&Save"));
+    mnuSaveAs_ = AddAction(mnuFile_, "mnuSaveAs", tr("Save &As..."));
     mnuFile_->addSeparator();
-    mnuPrinterSetup_ = AddAction(mnuFile_, "mnuPrinterSetup", tr("Printer Setup"));
-    mnuPrint_ = AddAction(mnuFile_, "mnuPrint", tr("Print"));
+    mnuPrinterSetup_ = AddAction(mnuFile_, "mnuPrinterSetup", tr("Printer Set&up..."));
+    mnuPrint_ = AddAction(mnuFile_, "mnuPrint", tr("&Print"));
     mnuFile_->addSeparator();
-    mnuSavePdf_ = AddAction(mnuFile_, "mnuSavePDF", tr("Save Report to PDF"));
+    mnuSavePdf_ = AddAction(mnuFile_, "mnuSavePDF", tr("Save Report to P&DF..."));
     mnuFile_->addSeparator();
-    mnuExit_ = AddAction(mnuFile_, "mnuExit", tr("Exit"));
+    mnuExit_ = AddAction(mnuFile_, "mnuExit", tr("E&xit"));
 
-    mnuFlow_ = bar->addMenu(tr("Program Flow"));
+    mnuFlow_ = bar->addMenu(tr("Program F&low"));
     mnuFlow_->setObjectName(QStringLiteral("mnuFlow"));
-    mnuOrientation_ = AddAction(mnuFlow_, "mnuOrientation", tr("Orientation, Stroke"));
-    mnuMotion_ = AddAction(mnuFlow_, "mnuMotion", tr("Motion, Load, Forces"));
-    mnuSize_ = AddAction(mnuFlow_, "mnuSize", tr("Size Application"));
+    mnuOrientation_ = AddAction(mnuFlow_, "mnuOrientation", tr("&Orientation, Stroke"));
+    mnuMotion_ = AddAction(mnuFlow_, "mnuMotion", tr("&Motion, Load, Forces"));
+    mnuSize_ = AddAction(mnuFlow_, "mnuSize", tr("&Size Application"));
 
-    mnuSettings_ = bar->addMenu(tr("Program Settings"));
+    mnuSettings_ = bar->addMenu(tr("Program Se&ttings"));
     mnuSettings_->setObjectName(QStringLiteral("mnuSettings"));
-    mnuLanguage_ = AddAction(mnuSettings_, "mnuLanguage", tr("Language and Monetary"));
-    mnuReportSetup_ = AddAction(mnuSettings_, "mnuReportSetup", tr("Report Setup"));
+    mnuLanguage_ = AddAction(mnuSettings_, "mnuLanguage", tr("&Language and Monetary..."));
+    mnuReportSetup_ = AddAction(mnuSettings_, "mnuReportSetup", tr("&Report Setup..."));
 
-    mnuProfile_ = bar->addMenu(tr("Profile Editing"));
+    mnuProfile_ = bar->addMenu(tr("Profile &Editing"));
     mnuProfile_->setObjectName(QStringLiteral("mnuProfile"));
-    mnuDeleteMotion_ = AddAction(mnuProfile_, "mnuDeleteMotion", tr("Delete Segment/Profile"));
-    mnuInsertMotion_ = AddAction(mnuProfile_, "mnuInsertMotion", tr("Insert Segment/Profile"));
-    mnuCopySegs_ = AddAction(mnuProfile_, "mnuCopySegs", tr("Copy Selected Segments"));
-    mnuPasteSegs_ = AddAction(mnuProfile_, "mnuPasteSegs", tr("Paste Before Selected Segment"));
-    mnuPasteEnd_ = AddAction(mnuProfile_, "mnuPasteEnd", tr("Paste at End of Profile"));
+    mnuDeleteMotion_ = AddAction(mnuProfile_, "mnuDeleteMotion", tr("&Delete Segment/Profile"));
+    mnuInsertMotion_ = AddAction(mnuProfile_, "mnuInsertMotion", tr("&Insert Segment/Profile"));
+    mnuCopySegs_ = AddAction(mnuProfile_, "mnuCopySegs", tr("&Copy Selected Segments"));
+    mnuPasteSegs_ = AddAction(mnuProfile_, "mnuPasteSegs", tr("Paste &Before Selected Segment"));
+    mnuPasteEnd_ = AddAction(mnuProfile_, "mnuPasteEnd", tr("Paste at &End of Profile"));
 
-    mnuAbout_ = bar->addMenu(tr("About"));
+    mnuAbout_ = bar->addMenu(tr("&About"));
     mnuAbout_->setObjectName(QStringLiteral("mnuAbout"));
-    mnuVersion_ = AddAction(mnuAbout_, "mnuVersion", tr("Version and Link"));
+    mnuVersion_ = AddAction(mnuAbout_, "mnuVersion", tr("&Version and Link"));
 
+    mnuNew_->setShortcut(QKeySequence::New);
+    mnuOpen_->setShortcut(QKeySequence::Open);
+    mnuSave_->setShortcut(QKeySequence::Save);
+    mnuPrint_->setShortcut(QKeySequence::Print);
+    mnuExit_->setShortcut(QKeySequence::Quit);
     connect(mnuNew_, &QAction::triggered, this, &SVMDIForm::New);
     connect(mnuOpen_, &QAction::triggered, this, &SVMDIForm::Open);
     connect(mnuSave_, &QAction::triggered, this, &SVMDIForm::Save);
     connect(mnuSaveAs_, &QAction::triggered, this, &SVMDIForm::SaveAs);
     connect(mnuPrinterSetup_, &QAction::triggered, this, [this] { prompter_.PrinterSetup(); });
     connect(mnuPrint_, &QAction::triggered, this, [this] { Forward(&FlowScreen::btnPrint_Click); });
-    connect(mnuSavePdf_, &QAction::triggered, this, [this] {
-        prompter_.Message(tr("The report pages are not available in this version yet."));
-    });
+    connect(mnuSavePdf_, &QAction::triggered, this, [this] { Say(ReportsNotBuilt); });
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuOrientation_, &QAction::triggered, this, [this] { JumpTo(Screen::Orientation); });
     connect(mnuMotion_, &QAction::triggered, this, [this] { JumpTo(Screen::Profile); });
     connect(mnuSize_, &QAction::triggered, this, [this] { JumpTo(Screen::Results); });
     connect(mnuLanguage_, &QAction::triggered, this, &SVMDIForm::OpenLanguageDialog);
     connect(mnuReportSetup_, &QAction::triggered, this, [this] {
-        prompter_.Message(tr("The report setup is not available in this version yet."));
+        Say(ReportSetupNotBuilt);
         Forward(&FlowScreen::DisplayLogo);
     });
     connect(mnuDeleteMotion_, &QAction::triggered, this,
@@ -204,12 +253,12 @@ void SVMDIForm::BuildToolbar() {
     toolbar_->addSeparator();
     tbPrint_ = AddTool("Print", tr("Print"), tr("Print"), QStringLiteral(":/tb-print.svg"));
     toolbar_->addSeparator();
-    tbActuator_ = AddTool("Actuator", tr("Actuator"), tr("Load and Orientation"),
+    tbActuator_ = AddTool("Actuator", tr("Actuator"), tr(LoadAndOrientationTip.English),
                           QStringLiteral(":/tb-actuator.svg"));
-    tbMotion_ = AddTool("Motion", tr("Motion"), tr("Motion of Actuator"),
+    tbMotion_ = AddTool("Motion", tr("Motion"), tr(MotionOfActuatorTip.English),
                         QStringLiteral(":/tb-motion.svg"));
     toolbar_->addSeparator();
-    tbResults_ = AddTool("Results", tr("Size"), tr("Matching Actuators"),
+    tbResults_ = AddTool("Results", tr("Size"), tr(MatchingActuatorsTip.English),
                          QStringLiteral(":/tb-results.svg"));
 }
 
@@ -286,25 +335,48 @@ void SVMDIForm::LoadLanguages() {
     sorvantis::LoadLanguages(state_, texts);
     prompter_.SetLanguage(state_.Settings.Language);
     const bool french = state_.IsFrench();
+    InstallQtTranslations(french);
     toolbar_->setToolButtonStyle(french ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     ApplyFrenchCaptions(state_, texts,
-                        {{mnuFile_, 326},         {mnuNew_, 30},          {mnuOpen_, 223},
-                         {mnuSave_, 31},          {mnuSaveAs_, 285},      {mnuPrinterSetup_, 257},
-                         {mnuPrint_, 256},        {mnuSavePdf_, 286},     {mnuExit_, 138},
-                         {mnuFlow_, 261},         {mnuOrientation_, 228}, {mnuMotion_, 197},
-                         {mnuSize_, 308},         {mnuSettings_, 262},    {mnuLanguage_, 171},
-                         {mnuReportSetup_, 273},  {mnuProfile_, 260},     {mnuDeleteMotion_, 104},
-                         {mnuInsertMotion_, 166}, {mnuCopySegs_, 92},     {mnuPasteSegs_, 238},
-                         {mnuPasteEnd_, 237},     {mnuAbout_, 519},       {mnuVersion_, 520},
-                         {btnNext_, 214},         {btnPrevious_, 255}});
+                        {{mnuFile_, 326},
+                         {mnuNew_, 30},
+                         {mnuOpen_, 223},
+                         {mnuSave_, 31},
+                         {mnuSaveAs_, 285},
+                         {mnuPrinterSetup_, 257},
+                         {mnuPrint_, 256},
+                         {mnuSavePdf_, 286},
+                         {mnuExit_, 138},
+                         {mnuFlow_, 261},
+                         {mnuOrientation_, 228},
+                         {mnuMotion_, 197},
+                         {mnuSize_, 308},
+                         {mnuSettings_, 262},
+                         {mnuLanguage_, 171},
+                         {mnuReportSetup_, 273},
+                         {mnuProfile_, 260},
+                         {mnuDeleteMotion_, 104},
+                         {mnuInsertMotion_, 166},
+                         {mnuCopySegs_, 92},
+                         {mnuPasteSegs_, 238},
+                         {mnuPasteEnd_, 237},
+                         {mnuAbout_, 519},
+                         {mnuVersion_, 520},
+                         {btnNext_, 214},
+                         {btnPrevious_, 255},
+                         ToolTip(tbNew_, 30),
+                         ToolTip(tbOpen_, 223),
+                         ToolTip(tbSave_, 31),
+                         ToolTip(tbPrint_, 256),
+                         ToolTip(tbActuator_, LoadAndOrientationTip.Number),
+                         ToolTip(tbMotion_, MotionOfActuatorTip.Number),
+                         ToolTip(tbResults_, MatchingActuatorsTip.Number)});
     SetTitle();
 }
 
 bool SVMDIForm::WriteSettings() {
     if (const auto error = WriteSettingsFile(settingsFile_.toStdString(), state_.Settings)) {
-        prompter_.Message(tr("Your preferences could not be written.\n%1")
-                              .arg(QString::fromStdString(error->Message())),
-                          Prompter::Icon::Warning);
+        Say(CannotWriteSettings, QString::fromStdString(error->Message()));
         return false;
     }
     return true;
@@ -352,9 +424,10 @@ void SVMDIForm::CloseScreen() {
 }
 
 void SVMDIForm::ShowNotBuilt(int code) {
-    const QString screen = code == Screen::Profile ? tr("motion profile") : tr("results");
-    prompter_.Message(tr("The %1 screen is not available in this version yet.").arg(screen),
-                      Prompter::Icon::Information);
+    prompter_.Message(
+        OwnText(state_, code == Screen::Profile ? ProfileNotBuilt.Number : ResultsNotBuilt.Number,
+                code == Screen::Profile ? ProfileNotBuilt.English : ResultsNotBuilt.English),
+        Prompter::Icon::Information);
 }
 
 void SVMDIForm::UpdateMenus() {
@@ -433,9 +506,14 @@ void SVMDIForm::ShowFlowControls(bool shown) {
         btnPrevious_->hide();
 }
 
+bool SVMDIForm::SavedOrNotWanted() {
+    // A save the user asked for and then cancelled (or that failed) stops what was asked.
+    return !AppChanged(state_) || !prompter_.YesNo(Text(state_, Msg::SaveApplication)) || Save();
+}
+
 void SVMDIForm::New() {
-    if (AppChanged(state_) && prompter_.YesNo(Text(state_, Msg::SaveApplication)))
-        Save();
+    if (!SavedOrNotWanted())
+        return;
     if (!prompter_.YesNo(Text(state_, Msg::StartNewApplication)))
         return;
     StartNewApplication();
@@ -445,22 +523,22 @@ void SVMDIForm::New() {
 }
 
 void SVMDIForm::Open() {
-    if (AppChanged(state_) && prompter_.YesNo(Text(state_, Msg::SaveApplication)))
-        Save();
-    const QString path = prompter_.OpenFile(OpenFilter, 1, currentPath_);
+    if (!SavedOrNotWanted())
+        return;
+    const QString path = prompter_.OpenFile(OpenFilter, 1, DialogStart());
     if (!path.isEmpty())
         OpenFile(path, true);
 }
 
 bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
     if (const auto error = OpenApplication(state_, path.toStdString())) {
-        prompter_.Message(tr("The application could not be opened.\n%1")
-                              .arg(QString::fromStdString(error->Message())),
-                          Prompter::Icon::Warning);
+        Say(CannotOpen, QString::fromStdString(error->Message()));
         return false;
     }
-    if (fromDialog)
+    if (fromDialog) {
         currentPath_ = path;
+        RememberFolder(path);
+    }
     btnPrevious_->setEnabled(true);
     setWindowTitle(QString::fromStdString(WindowTitle(state_, path.toStdString())));
     UpdateMenus();
@@ -484,18 +562,66 @@ bool SVMDIForm::Save() {
 }
 
 bool SVMDIForm::SaveAs() {
-    const QString path = prompter_.SaveFile(SaveFilter, 1, currentPath_);
-    if (path.isEmpty() || !SaveTo(path))
+    QString path = prompter_.SaveFile(SaveFilter, 1, DialogStart());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".tsp");
+    // Replacing a file is the user's choice, never a side effect of a name typed again.
+    if (QFileInfo::exists(path) &&
+        !prompter_.YesNo(OwnText(state_, ReplaceFile.Number, ReplaceFile.English)
+                             .arg(QDir::toNativeSeparators(path)),
+                         Prompter::Icon::Warning))
+        return false;
+    if (!SaveTo(path))
         return false;
     currentPath_ = path;
+    RememberFolder(path);
     return true;
+}
+
+QString SVMDIForm::DialogStart() const {
+    if (!currentPath_.isEmpty())
+        return currentPath_;
+    const QString last = QSettings().value(LastFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void SVMDIForm::RememberFolder(const QString& path) {
+    QSettings().setValue(LastFolderKey, QFileInfo(path).absolutePath());
+}
+
+void SVMDIForm::Say(const OwnMessage& message, const QString& detail) {
+    QString text = OwnText(state_, message.Number, message.English);
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    prompter_.Message(text,
+                      detail.isEmpty() ? Prompter::Icon::Information : Prompter::Icon::Warning);
+}
+
+void SVMDIForm::InstallQtTranslations(bool french) {
+    if (!french) {
+        if (qtTranslator_)
+            QCoreApplication::removeTranslator(qtTranslator_.get());
+        return;
+    }
+    if (!qtTranslator_) {
+        qtTranslator_ = std::make_unique<QTranslator>();
+        // Qt's own dialogs (file, print, message box buttons) in French; without the
+        // translations installed they stay in English.
+        if (!qtTranslator_->load(QLocale(QLocale::French), QStringLiteral("qtbase"),
+                                 QStringLiteral("_"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return;
+    }
+    QCoreApplication::installTranslator(qtTranslator_.get());
 }
 
 bool SVMDIForm::SaveTo(const QString& path) {
     if (const auto error = SaveApplication(state_, path.toStdString())) {
-        prompter_.Message(tr("The application could not be saved; it is still open as it was.\n%1")
-                              .arg(QString::fromStdString(error->Message())),
-                          Prompter::Icon::Warning);
+        Say(CannotSave, QString::fromStdString(error->Message()));
         return false;
     }
     setWindowTitle(QString::fromStdString(WindowTitle(state_, path.toStdString())));

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <map>
+#include <memory>
 
 #include "widgets/flowscreen.h"
 
@@ -14,10 +15,12 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QToolBar;
+class QTranslator;
 
 namespace sorvantis {
 
 class SVLanguage;
+struct OwnMessage;
 
 class SVMDIForm : public QMainWindow, public Navigator {
     Q_OBJECT
@@ -80,6 +83,16 @@ private:
     void JumpTo(int code);
     void Forward(void (FlowScreen::*operation)());
     bool SaveTo(const QString& path);
+    // false when the user wanted the changed application saved and the save did not happen.
+    bool SavedOrNotWanted();
+    // Where the file dialogs start: the current file, else the folder last used, else the
+    // user's documents.
+    QString DialogStart() const;
+    void RememberFolder(const QString& path);
+    // Shows one of the program's own messages in its language, with a detail line (a file
+    // and what failed) when given.
+    void Say(const OwnMessage& message, const QString& detail = {});
+    void InstallQtTranslations(bool french);
     // Whether the screen of `code` is registered; the later ones come with later work.
     bool Available(int code) const;
     void ShowNotBuilt(int code);
@@ -99,6 +112,7 @@ private:
     FlowScreen* active_ = nullptr; // owned by activeWindow_
     QMdiSubWindow* activeWindow_ = nullptr;
     SVLanguage* languageDialog_ = nullptr;
+    std::unique_ptr<QTranslator> qtTranslator_;
 
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuFlow_ = nullptr;

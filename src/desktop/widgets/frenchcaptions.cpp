@@ -12,7 +12,35 @@
 namespace sorvantis {
 namespace {
 
-void SetText(QObject* target, const QString& text) {
+// The caption a target shows now, for its mnemonic.
+QString CurrentText(QObject* target) {
+    if (auto* label = qobject_cast<QLabel*>(target))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(target))
+        return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(target))
+        return group->title();
+    if (auto* menu = qobject_cast<QMenu*>(target))
+        return menu->title();
+    if (auto* action = qobject_cast<QAction*>(target))
+        return action->text();
+    return {};
+}
+
+bool HasMnemonic(QString text) {
+    return text.remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
+}
+
+void SetText(QObject* target, QString text) {
+    if (HasMnemonic(CurrentText(target)) && !HasMnemonic(text)) {
+        text.replace(QStringLiteral("&"), QStringLiteral("&&"));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isLetterOrNumber()) {
+                text.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+    }
     if (auto* label = qobject_cast<QLabel*>(target))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(target))
@@ -59,6 +87,13 @@ void ApplyFrenchCaptions(const AppState& state, SVData& data,
         else
             SetText(c.Target, text);
     }
+}
+
+QString OwnText(const AppState& state, int number, const char* english) {
+    if (!state.IsFrench())
+        return QString::fromUtf8(english);
+    SVData data;
+    return QString::fromStdString(data.Translate(number, english));
 }
 
 } // namespace sorvantis

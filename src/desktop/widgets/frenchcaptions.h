@@ -2,6 +2,7 @@
 // once when it loads, in one run of lookups.
 #pragma once
 
+#include <QString>
 #include <initializer_list>
 
 class QObject;
@@ -24,10 +25,15 @@ inline Caption ToolTip(QObject* target, int number) {
 
 // In French, sets each target's caption (label, button, group, action, menu, or a window's
 // title) or tool tip to the text of its number; in English nothing is looked up. A number the
-// text store lacks keeps the English caption.
+// text store lacks keeps the English caption. A caption that had a keyboard mnemonic keeps one,
+// on the first letter of the French text.
 void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> captions);
 // The same within a run of lookups the caller already holds.
 void ApplyFrenchCaptions(const AppState& state, SVData& data,
                          std::initializer_list<Caption> captions);
+
+// A text of the program's own in the program's language: `english`, or in French the text of
+// `number` (the English text when the text store lacks it).
+QString OwnText(const AppState& state, int number, const char* english);
 
 } // namespace sorvantis

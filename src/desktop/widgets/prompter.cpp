@@ -1,10 +1,12 @@
 #include "widgets/prompter.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "widgets/programinfo.h"
 
@@ -25,6 +27,10 @@ QMessageBox::Icon BoxIcon(Prompter::Icon icon) {
 }
 
 } // namespace
+
+QtPrompter::QtPrompter(QWidget* parent) : parent_(parent), printer_(std::make_unique<QPrinter>()) {}
+
+QtPrompter::~QtPrompter() = default;
 
 QMessageBox::StandardButton QtPrompter::Ask(const QString& text, Icon icon,
                                             QMessageBox::StandardButtons buttons) {
@@ -74,8 +80,15 @@ QString QtPrompter::SaveFile(const QString& filter, int selectedFilter, const QS
 }
 
 bool QtPrompter::PrinterSetup() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent_);
+    // The print dialog chooses the printer and, through its properties, the page; it prints
+    // nothing here, so its button says OK.
+    QPrintDialog dialog(printer_.get(), parent_);
+    dialog.setWindowTitle(french_ ? QStringLiteral("Configuration de l'imprimante")
+                                  : QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,10 +4,12 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "core/appdata.h"
 
+class QPrinter;
 class QWidget;
 
 namespace sorvantis {
@@ -27,7 +29,8 @@ public:
     // has always written it: "Description (*.ext) |*.ext|Description (*.x) |*.x".
     virtual QString OpenFile(const QString& filter, int selectedFilter, const QString& path) = 0;
     virtual QString SaveFile(const QString& filter, int selectedFilter, const QString& path) = 0;
-    // The printer setup dialog; false when cancelled.
+    // The printer and page setup dialog; false when cancelled. The choice is kept for every
+    // later print of the session.
     virtual bool PrinterSetup() = 0;
     // The language of the buttons.
     virtual void SetLanguage(Language language) { (void)language; }
@@ -36,7 +39,8 @@ public:
 // The message boxes and file dialogs of Qt, above `parent`.
 class QtPrompter : public Prompter {
 public:
-    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit QtPrompter(QWidget* parent = nullptr);
+    ~QtPrompter() override;
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     void Message(const QString& text, Icon icon) override;
@@ -47,12 +51,16 @@ public:
     bool PrinterSetup() override;
     void SetLanguage(Language language) override { french_ = language == Language::French; }
 
+    // The printer of the session, as the printer setup left it.
+    QPrinter& Printer() { return *printer_; }
+
 private:
     QMessageBox::StandardButton Ask(const QString& text, Icon icon,
                                     QMessageBox::StandardButtons buttons);
 
     QWidget* parent_;
     bool french_ = false;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // "All Files (*.*) |*.*| Sizing Files (*.tsp) |*.tsp" as Qt name filters.
