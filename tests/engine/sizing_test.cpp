@@ -464,7 +464,7 @@ TEST(Sizing, AtTheEndsOfEveryRangeEveryFigureIsFiniteAndEveryPricePositive) {
             byTime.ByTime = true;
             byTime.Method = 2;
             byTime.MoveTime = 0.001f;
-            byTime.AccDecOrConst = 0.0005f;
+            byTime.AccDecOrConst = 0.001f;
             state.Motions = {Move(100000, 9000, pressure, {load, force}),
                              Dwell(86400, pressure, {load, force}), byTime,
                              Move(-100000, -9000, 0, {load, force})};

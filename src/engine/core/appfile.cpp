@@ -15,6 +15,8 @@ constexpr float MaxLength = 100000;      // stroke, carrier distance, move dista
 constexpr float MaxElement = 9000;       // loads, forces and their points, in either unit
 constexpr float MaxSpeed = 9000;         // a speed typed into the profile dialog
 constexpr float MaxMoveTime = 9000;      // a move time, and an acceleration time within it
+constexpr float MinSpeed = 4.99f;        // the slowest speed the profile dialog takes
+constexpr float MinTime = 0.001f;        // the shortest time or distance of three decimals
 constexpr float MaxDwell = 86400;        // one day
 constexpr int MaxCount = 200;            // mounting plates, tube supports, T-nuts
 constexpr float MaxComputed = 1e9f;      // speeds, distances and times worked out from them
@@ -79,28 +81,30 @@ MotionSeg ReadSegment(ValueReader& r, bool currentFormat, float peakSpeedPressur
                       UnitSystem units) {
     MotionSeg s;
     s.ByTime = r.Boolean(More);
-    // A move by time stores the speed the profile works out for it.
-    const float maxSpeed = s.ByTime ? MaxComputed : MaxSpeed;
-    s.MaxVel = r.SingleIn("the speed", -maxSpeed, maxSpeed, More);
+    // A move by time stores the speed the profile works out for it; a move by speed the speed
+    // typed, signed like the distance; a dwell 0.
+    s.MaxVel = s.ByTime ? r.SingleIn("the speed", -MaxComputed, MaxComputed, More)
+                        : r.SizeIn("the speed", MinSpeed, MaxSpeed, true, More);
     s.MoveDistance = r.SingleIn("the move distance", -MaxLength, MaxLength, More);
     s.SegDistance = r.SingleIn("the segment distance", -MaxComputed, MaxComputed, More);
-    s.DwellTime = r.SingleIn("the dwell time", 0, MaxDwell);
+    s.DwellTime = r.SizeIn("the dwell time", MinTime, MaxDwell, false);
 
     s.FinalVelocity = r.SingleIn("the final velocity", -MaxComputed, MaxComputed, More);
     s.IsMotion = r.Boolean(More);
     // An acceleration time, or a constant-speed distance.
-    s.AccDecOrConst = r.SingleIn("the acceleration time or distance", 0, MaxLength, More);
+    s.AccDecOrConst =
+        r.SizeIn("the acceleration time or distance", MinTime, MaxLength, false, More);
     s.SegAccel = r.SingleIn("the acceleration", -MaxAcceleration, MaxAcceleration);
 
     s.Method = r.IntegerIn("the profile method", 0, 2, More);
     const int loadLast = ReadLastIndex(r, "loads and forces", More);
     s.Selected = r.Boolean(More);
     if (currentFormat) {
-        s.MoveTime = r.SingleIn("the move time", 0, MaxMoveTime, More);
+        s.MoveTime = r.SizeIn("the move time", MinTime, MaxMoveTime, false, More);
         s.PressureAvail = r.SingleIn("the pressure", 0, MaxPressure(units));
     } else {
         // Older files knew only velocity profiles in thirds, all at the pressure of the header.
-        s.MoveTime = r.SingleIn("the move time", 0, MaxMoveTime);
+        s.MoveTime = r.SizeIn("the move time", MinTime, MaxMoveTime, false);
         s.Method = 0;
         s.IsMotion = true;
         s.PressureAvail = peakSpeedPressure;

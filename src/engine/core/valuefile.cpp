@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/numfmt.h"
@@ -183,6 +184,18 @@ float ValueReader::SingleIn(std::string_view what, float low, float high, Item i
     if (!(value >= low && value <= high))
         Fail(itemLine, std::string(what) + " is " + ShortestForm(value) + "; it must be from " +
                            Plain(low) + " to " + Plain(high));
+    return value;
+}
+
+float ValueReader::SizeIn(std::string_view what, float smallest, float largest, bool signedValue,
+                          Item item) {
+    const int itemLine = line_;
+    const float value = Single(item);
+    const float size = std::fabs(value);
+    if ((value < 0 && !signedValue) || (value != 0 && (size < smallest || size > largest)))
+        Fail(itemLine, std::string(what) + " is " + ShortestForm(value) +
+                           "; it must be 0 or from " + Plain(smallest) + " to " + Plain(largest) +
+                           (signedValue ? " either way" : ""));
     return value;
 }
 

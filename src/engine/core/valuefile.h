@@ -47,6 +47,11 @@ public:
     // A number that must lie from `low` to `high`; the refusal names it as `what` and gives the
     // range ("the stroke length is 1e+15; it must be from 0 to 100000").
     float SingleIn(std::string_view what, float low, float high, Item item = Item::EndsLine);
+    // A number that is 0 or, in size, from `smallest` to `largest`: a field whose decimals or
+    // minimum keep it from smaller values (a speed of 1e-40 would make a move last forever).
+    // Negative values are taken when `signedValue` is set.
+    float SizeIn(std::string_view what, float smallest, float largest, bool signedValue,
+                 Item item = Item::EndsLine);
     int IntegerIn(std::string_view what, int low, int high, Item item = Item::EndsLine);
     // A text that must be one word of a closed set: `parse` gives its value, or nothing for a
     // word it does not know, which is refused naming `what`.
