@@ -93,6 +93,12 @@ constexpr OwnMessage MatchingActuatorsTip{9210, "Matching Actuators"};
 // user's configuration (Settings.Txt keeps its own layout).
 const QString LastFolderKey = QStringLiteral("Files/LastFolder");
 
+QSettings UserSettings() {
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                         QStringLiteral("/sorvantis.conf"),
+                     QSettings::IniFormat);
+}
+
 QString Text(const AppState& state, int message) {
     return QString::fromStdString(state.Texts[static_cast<size_t>(message)]);
 }
@@ -583,14 +589,14 @@ bool SVMDIForm::SaveAs() {
 QString SVMDIForm::DialogStart() const {
     if (!currentPath_.isEmpty())
         return currentPath_;
-    const QString last = QSettings().value(LastFolderKey).toString();
+    const QString last = UserSettings().value(LastFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void SVMDIForm::RememberFolder(const QString& path) {
-    QSettings().setValue(LastFolderKey, QFileInfo(path).absolutePath());
+    UserSettings().setValue(LastFolderKey, QFileInfo(path).absolutePath());
 }
 
 void SVMDIForm::Say(const OwnMessage& message, const QString& detail) {
