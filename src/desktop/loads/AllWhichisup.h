@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
+class QPushButton;
 class QRadioButton;
 
 namespace sorvantis {
@@ -15,14 +17,24 @@ class AllWhichisup : public QDialog {
 public:
     AllWhichisup(AppState& state, QWidget* parent = nullptr);
 
-    QRadioButton* WhereGoing(int index) const { return whereGoing_[static_cast<size_t>(index)]; }
+    // When shown, the dialog is placed by PlaceForm and then, should it cover `field`, moved
+    // below or beside `screen` (the window that holds the field).
+    void KeepClearOf(QWidget* field, QWidget* screen);
 
-public slots:
-    void reject() override {} // no close box: Done closes it
+    QRadioButton* WhereGoing(int index) const { return whereGoing_[static_cast<size_t>(index)]; }
+    QPushButton* Done() const { return done_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void MoveClear();
+
     AppState& state_;
     std::array<QRadioButton*, 2> whereGoing_{};
+    QPushButton* done_ = nullptr;
+    QPointer<QWidget> keepClear_;
+    QPointer<QWidget> screen_;
 };
 
 } // namespace sorvantis

@@ -24,15 +24,17 @@ namespace {
 struct ButtonPicture {
     const char* Name;
     const char* Picture;
-    const char* ToolTip;
+    // Tool tip and accessible name: the pictures say nothing to a screen reader.
+    const char* Caption;
 };
 
-// In the order of their codes, 1 to 5.
+// In the order of their codes, 1 to 5. Their French captions are those of the orientation
+// texts of the data report and of the loads screen's Other group.
 constexpr ButtonPicture Buttons[] = {
-    {"HorizontalUp", ":/orient-horizontal-up.svg", "Horizontal, carrier on top"},
-    {"HorizontalDown", ":/orient-horizontal-down.svg", "Horizontal, carrier underneath"},
-    {"Side", ":/orient-side.svg", "Side mounted"},
-    {"Other", ":/orient-other.svg", "Inclined or tilted"},
+    {"HorizontalUp", ":/orient-horizontal-up.svg", "Horizontal Up"},
+    {"HorizontalDown", ":/orient-horizontal-down.svg", "Horizontal Down"},
+    {"Side", ":/orient-side.svg", "Side"},
+    {"Other", ":/orient-other.svg", "Other"},
     {"Vertical", ":/orient-vertical.svg", "Vertical"},
 };
 
@@ -50,12 +52,15 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
 
     auto* layout = new QVBoxLayout(this);
     auto* strokeRow = new QHBoxLayout;
-    auto* strokeLabel = new QLabel(QStringLiteral("Stroke Length"), this);
+    auto* strokeLabel = new QLabel(QStringLiteral("&Stroke Length"), this);
     strokeLabel->setObjectName(QStringLiteral("StrokeLbl"));
     stroke_ = new NumericField(1, 100000, 3, this);
     stroke_->setObjectName(QStringLiteral("StrokeLength"));
+    stroke_->SetUnit(lengthUnit);
+    stroke_->SetLanguage(state.Settings.Language);
     stroke_->setToolTip(QStringLiteral("add two inches to position outside of cushions"));
     stroke_->setFixedWidth(110);
+    strokeLabel->setBuddy(stroke_);
     auto* strokeUnit = new QLabel(lengthUnit, this);
     strokeUnit->setObjectName(QStringLiteral("LengthUnit0"));
     strokeRow->addWidget(strokeLabel);
@@ -78,11 +83,13 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
         button->setCheckable(true);
         button->setIcon(QIcon(QString::fromLatin1(b.Picture)));
         button->setIconSize(QSize(88, 88));
-        button->setToolTip(QString::fromLatin1(b.ToolTip));
+        button->setToolTip(QString::fromLatin1(b.Caption));
         button->setStyleSheet(QStringLiteral(
             "QToolButton { border: 2px solid transparent; border-radius: 4px; padding: 2px; }"
             "QToolButton:checked { border-color: #2a63a6; background: #cfe3ff; }"
-            "QToolButton:hover:!checked { border-color: #9bb8d8; }"));
+            "QToolButton:hover:!checked { border-color: #9bb8d8; }"
+            // The style sheet hides the focus frame: show keyboard users where they are.
+            "QToolButton:focus { border-style: dashed; border-color: #2a63a6; }"));
         buttons_[static_cast<size_t>(code - 1)] = button;
         group_->addButton(button, code);
         buttonRow->addWidget(button);
@@ -100,8 +107,8 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
     carrierFrame_ = new QGroupBox(QStringLiteral("Carrier Options"), this);
     carrierFrame_->setObjectName(QStringLiteral("CarrierFrame"));
     auto* carrierLayout = new QHBoxLayout(carrierFrame_);
-    const QString carrierTexts[] = {QStringLiteral("Single Carrier"),
-                                    QStringLiteral("Auxiliary Carrier")};
+    const QString carrierTexts[] = {QStringLiteral("Single &Carrier"),
+                                    QStringLiteral("Au&xiliary Carrier")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QCheckBox(carrierTexts[i], carrierFrame_);
         option->setObjectName(QStringLiteral("Carrier%1").arg(i));
@@ -115,13 +122,16 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
         new QGroupBox(QStringLiteral("Center to Center Distance Between Carriers "), this);
     distanceFrame_->setObjectName(QStringLiteral("AuxDistanceFrame"));
     auto* distanceLayout = new QGridLayout(distanceFrame_);
-    useDefault_ = new QRadioButton(QStringLiteral("Use default minimum distance"), distanceFrame_);
+    useDefault_ = new QRadioButton(QStringLiteral("&Use default minimum distance"), distanceFrame_);
     useDefault_->setObjectName(QStringLiteral("UseDefault"));
-    defineDistance_ = new QRadioButton(QStringLiteral("Define Distance"), distanceFrame_);
+    defineDistance_ = new QRadioButton(QStringLiteral("&Define Distance"), distanceFrame_);
     defineDistance_->setObjectName(QStringLiteral("DefineDistance"));
     distance_ = new NumericField(0, 100000, 3, distanceFrame_);
     distance_->setObjectName(QStringLiteral("AuxCarDistance"));
+    distance_->SetUnit(lengthUnit);
+    distance_->SetLanguage(state.Settings.Language);
     distance_->setFixedWidth(110);
+    distance_->setToolTip(QStringLiteral("Center-to-center distance between the carriers"));
     auto* distanceUnit = new QLabel(lengthUnit, distanceFrame_);
     distanceUnit->setObjectName(QStringLiteral("LengthUnit1"));
     distanceLayout->addWidget(useDefault_, 0, 0, 1, 3);
@@ -131,8 +141,21 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
     layout->addWidget(distanceFrame_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    ApplyFrenchCaptions(
-        state, {{strokeLabel, 320}, {mountingLabel, 206}, {sideWarning, 602}, {this, 226}});
+    ApplyFrenchCaptions(state, {{strokeLabel, 320},
+                                {mountingLabel, 206},
+                                {sideWarning, 602},
+                                {this, 226},
+                                ToolTip(buttons_[0], 157),
+                                ToolTip(buttons_[1], 156),
+                                ToolTip(buttons_[2], 304),
+                                ToolTip(buttons_[3], 110),
+                                ToolTip(buttons_[4], 393),
+                                ToolTip(distance_, 9126)});
+    // Neither the pictures nor the distance field have a label of their own: their tool tips,
+    // in the program's language, name them to a screen reader.
+    for (QToolButton* button : buttons_)
+        button->setAccessibleName(button->toolTip());
+    distance_->setAccessibleName(distance_->toolTip());
 
     // Loading: show the application without writing anything back.
     stroke_->SetValue(state.CurApp.StrokeLength);
@@ -147,6 +170,7 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
         carriers_[i]->setChecked(state.CurApp.Carrier[i] != 0);
     distanceFrame_->setVisible(state.CurApp.Carrier[1] != 0);
     (state.CurApp.UseDefaultDistance ? useDefault_ : defineDistance_)->setChecked(true);
+    distance_->setEnabled(!state.CurApp.UseDefaultDistance);
     distance_->SetValue(state.CurApp.AuxCarDistance);
     state.FormLoading = false;
     state.CurApp.CurrentScreen = Screen::Orientation;
@@ -163,6 +187,8 @@ SVOrient::SVOrient(const ScreenContext& context) : context_(context) {
             [this] { context_.State.CurApp.UseDefaultDistance = true; });
     connect(defineDistance_, &QRadioButton::clicked, this,
             [this] { context_.State.CurApp.UseDefaultDistance = false; });
+    // A typed distance counts only when it is chosen; the default needs none.
+    connect(defineDistance_, &QRadioButton::toggled, distance_, &QWidget::setEnabled);
     for (int i = 0; i < 2; ++i)
         connect(carriers_[static_cast<size_t>(i)], &QCheckBox::toggled, this,
                 [this, i](bool on) { CarrierChanged(i, on); });
@@ -188,6 +214,7 @@ void SVOrient::OpenGravityDialog() {
     if (gravity_)
         gravity_->close();
     gravity_ = new AllWhichisup(context_.State, this);
+    gravity_->KeepClearOf(stroke_, this);
     gravity_->show();
 }
 

@@ -1,9 +1,11 @@
-// The about box: the version and a link to the maker's web site.
+// The about box: what the program is, its version and maker, a link to the maker's web site,
+// and the libraries it is built on with their licences.
 #pragma once
 
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace sorvantis {
 
@@ -13,13 +15,13 @@ class SVAbout : public QDialog {
     Q_OBJECT
 public:
     SVAbout(const AppState& state, QWidget* parent = nullptr);
-    QLabel* Link() const { return link_; }
 
-public slots:
-    void reject() override {} // no close box: OK closes it
+    QLabel* Link() const { return link_; }
+    QPushButton* OK() const { return ok_; }
 
 private:
     QLabel* link_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 } // namespace sorvantis

@@ -45,9 +45,12 @@ const QString FrenchNotice = QStringLiteral(
 
 } // namespace
 
+// The close button is named on purpose: a window manager offers every button to a window that
+// names none. It refuses, as Esc does (reject).
 SVDisclaimer::SVDisclaimer(AppState& state, Navigator& nav, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
-      nav_(nav) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), nav_(nav) {
     setObjectName(QStringLiteral("SVDisclaimer"));
     setModal(true);
     setWindowTitle(QStringLiteral("Movistra"));
@@ -77,9 +80,9 @@ SVDisclaimer::SVDisclaimer(AppState& state, Navigator& nav, QWidget* parent)
     languageFrame_ = new QGroupBox(QStringLiteral("Language"), this);
     languageFrame_->setObjectName(QStringLiteral("LanguageFrame"));
     auto* languages = new QVBoxLayout(languageFrame_);
-    english_ = new QRadioButton(QStringLiteral("English"), languageFrame_);
+    english_ = new QRadioButton(QStringLiteral("&English"), languageFrame_);
     english_->setObjectName(QStringLiteral("English"));
-    french_ = new QRadioButton(QStringLiteral("Francais"), languageFrame_);
+    french_ = new QRadioButton(QStringLiteral("&Francais"), languageFrame_);
     french_->setObjectName(QStringLiteral("Francais"));
     languages->addWidget(english_);
     languages->addWidget(french_);

@@ -31,8 +31,8 @@ public:
     QLabel* Notice() const { return notice_; }
 
 public slots:
-    // There is no way out but the two buttons: Esc does nothing.
-    void reject() override {}
+    // Closing the terms by the title bar or Esc does not accept them: it refuses them.
+    void reject() override { Refuse(); }
 
 private:
     void ShowEnglish();

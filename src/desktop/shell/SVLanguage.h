@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QPushButton;
 
 namespace sorvantis {
 
@@ -18,14 +19,13 @@ public:
 
     NumericField* Rate() const { return rate_; }
     QLineEdit* Currency() const { return currency_; }
-
-public slots:
-    void reject() override {} // no close box: Done closes it
+    QPushButton* Done() const { return done_; }
 
 private:
     AppState& state_;
     NumericField* rate_ = nullptr;
     QLineEdit* currency_ = nullptr;
+    QPushButton* done_ = nullptr;
 };
 
 } // namespace sorvantis

@@ -19,9 +19,10 @@ SVUnits::SVUnits(const ScreenContext& context) : context_(context) {
     frame_ = new QGroupBox(QStringLiteral("Units"), this);
     frame_->setObjectName(QStringLiteral("Units"));
     auto* grid = new QGridLayout(frame_);
-    english_ = new QRadioButton(QStringLiteral("English"), frame_);
+    // Mnemonics clear of the main window's own (Alt+E opens Profile Editing).
+    english_ = new QRadioButton(QStringLiteral("En&glish"), frame_);
     english_->setObjectName(QStringLiteral("English"));
-    metric_ = new QRadioButton(QStringLiteral("Metric"), frame_);
+    metric_ = new QRadioButton(QStringLiteral("&Metric"), frame_);
     metric_->setObjectName(QStringLiteral("Metric"));
     grid->addWidget(english_, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("(lb, In, In/s, In-lb)"), frame_), 0, 1);
