@@ -25,6 +25,7 @@
 #include "core/appdata.h"
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
+#include "scriptedprompter.h"
 #include "shell/SVAbout.h"
 #include "shell/SVDisclaimer.h"
 #include "shell/SVLanguage.h"
@@ -40,31 +41,6 @@ enum class Way { Button, Enter, Escape, TitleBar };
 Q_DECLARE_METATYPE(Way)
 
 namespace {
-
-// Records what was shown and answers as the test says; an unscripted question is answered
-// No / Cancel.
-class ScriptedPrompter : public Prompter {
-public:
-    QStringList Shown;
-    std::deque<bool> Answers;
-
-    void Message(const QString& text, Icon) override { Shown << text; }
-    bool YesNo(const QString& text, Icon) override { return Answer(text); }
-    bool OkCancel(const QString& text, Icon) override { return Answer(text); }
-    QString OpenFile(const QString&, int, const QString&) override { return {}; }
-    QString SaveFile(const QString&, int, const QString&) override { return {}; }
-    bool PrinterSetup() override { return false; }
-
-private:
-    bool Answer(const QString& text) {
-        Shown << text;
-        if (Answers.empty())
-            return false;
-        const bool answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-};
 
 // Ends `dialog` the way a user would: its button, Enter or Esc typed in `inside` (a control
 // that had the focus), or the window manager's close button.

@@ -11,6 +11,7 @@
 #include "core/appdata.h"
 #include "core/units.h"
 #include "loads/SVOrient.h"
+#include "scriptedprompter.h"
 #include "shell/SVLanguage.h"
 #include "widgets/flowscreen.h"
 #include "widgets/numericfield.h"
@@ -71,23 +72,6 @@ public:
     void UpdateMenus() override {}
     void StartNewApplication() override {}
     void ShowFlowControls(bool) override {}
-};
-
-class SilentPrompter : public Prompter {
-public:
-    QStringList Shown;
-    void Message(const QString& text, Icon) override { Shown << text; }
-    bool YesNo(const QString& text, Icon) override {
-        Shown << text;
-        return false;
-    }
-    bool OkCancel(const QString& text, Icon) override {
-        Shown << text;
-        return false;
-    }
-    QString OpenFile(const QString&, int, const QString&) override { return {}; }
-    QString SaveFile(const QString&, int, const QString&) override { return {}; }
-    bool PrinterSetup() override { return false; }
 };
 
 } // namespace
@@ -253,7 +237,7 @@ private slots:
         state.CurUnits = SetUnitLabels(UnitSystem::Metric);
         state.CurApp.Carrier = {1, 1};
         state.CurApp.UseDefaultDistance = false;
-        SilentPrompter prompter;
+        ScriptedPrompter prompter;
         SilentNavigator navigator;
         SVOrient orient(ScreenContext{state, prompter, navigator});
         for (const char* name : {"StrokeLength", "AuxCarDistance"}) {
