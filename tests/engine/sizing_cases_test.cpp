@@ -21,79 +21,15 @@
 #include "core/appfile.h"
 #include "core/units.h"
 #include "sizing/sizing.h"
+#include "sizingfixture.h"
 #include "tempfolder.h"
 #include "text/svdata.h"
 #include "text/texts.h"
 
 using namespace sorvantis;
+using namespace sorvantis::testing;
 
 namespace {
-
-constexpr double Tolerance = 1e-5; // relative
-
-void ExpectNear(double actual, double expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * Tolerance + 1e-6) << what;
-}
-
-// A new application in English or metric units: the one place that chooses the unit system.
-AppState NewState(bool metric) {
-    AppState state;
-    state.Settings.UnitSystem = metric ? UnitSystem::Metric : UnitSystem::English;
-    SVData english("/nonexistent/MultiLang.db", "");
-    LoadLanguages(state, english);
-    NewApplication(state);
-    SetUnitLabels(state);
-    state.CurApp.Orientation = Orientation::HorizontalUp;
-    return state;
-}
-
-LoadForce Load(float weight, std::array<float, 3> centre, float percent = 100) {
-    LoadForce e;
-    e.IsLoad = true;
-    e.Load = weight;
-    e.Centre = centre;
-    e.PercentLoad = percent;
-    return e;
-}
-
-LoadForce Force(std::array<float, 3> force) {
-    LoadForce e;
-    e.Force = force;
-    return e;
-}
-
-// A move by speed; the speed is signed like the distance, as the profile dialog stores it.
-MotionSeg Move(float distance, float speed, float pressure, std::vector<LoadForce> loads) {
-    MotionSeg s;
-    s.IsMotion = true;
-    s.MoveDistance = distance;
-    s.MaxVel = speed;
-    s.PressureAvail = pressure;
-    s.Loads = std::move(loads);
-    return s;
-}
-
-// A trapezoid by time, with the speed the profile dialog stores for it (1.5 * distance / time).
-MotionSeg MoveInTime(float distance, float time, float pressure, std::vector<LoadForce> loads) {
-    MotionSeg s = Move(distance, 1.5f * distance / time, pressure, std::move(loads));
-    s.ByTime = true;
-    s.MoveTime = time;
-    return s;
-}
-
-MotionSeg Dwell(float time, float pressure, std::vector<LoadForce> loads) {
-    MotionSeg s;
-    s.DwellTime = time;
-    s.AccDecOrConst = 2;
-    s.PressureAvail = pressure;
-    s.Loads = std::move(loads);
-    return s;
-}
-
-void Size(AppState& state, const std::string& catalog = SORVANTIS_FIXTURE_CATALOG) {
-    SVData data("/nonexistent/MultiLang.db", catalog);
-    ASSERT_EQ(SizeApplication(state, data), 0);
-}
 
 const MotionTable& TableOf(const AppState& state, const ActResult& r) {
     return state.MotionTables.at(static_cast<size_t>(r.StepTableRow));

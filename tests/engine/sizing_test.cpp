@@ -14,63 +14,15 @@
 #include "core/units.h"
 #include "sizing/beltchecks.h"
 #include "sizing/sizing.h"
+#include "sizingfixture.h"
 #include "text/messages.h"
 #include "text/svdata.h"
 #include "text/texts.h"
 
 using namespace sorvantis;
+using namespace sorvantis::testing;
 
 namespace {
-
-constexpr float Tolerance = 1e-5f;
-
-void ExpectNear(float actual, double expected, const char* what) {
-    EXPECT_NEAR(actual, expected, std::fabs(expected) * Tolerance + 1e-6) << what;
-}
-
-AppState NewState(UnitSystem units) {
-    AppState state;
-    state.Settings.UnitSystem = units;
-    SVData english("/nonexistent/MultiLang.db", "");
-    LoadLanguages(state, english);
-    NewApplication(state);
-    SetUnitLabels(state);
-    state.CurApp.Orientation = Orientation::HorizontalUp;
-    return state;
-}
-
-LoadForce Load(float weight, std::array<float, 3> centre) {
-    LoadForce e;
-    e.IsLoad = true;
-    e.Load = weight;
-    e.Centre = centre;
-    e.PercentLoad = 100;
-    return e;
-}
-
-MotionSeg Move(float distance, float speed, float pressure, std::vector<LoadForce> loads) {
-    MotionSeg s;
-    s.IsMotion = true;
-    s.MoveDistance = distance;
-    s.MaxVel = speed;
-    s.PressureAvail = pressure;
-    s.Loads = std::move(loads);
-    return s;
-}
-
-MotionSeg Dwell(float time, float pressure, std::vector<LoadForce> loads) {
-    MotionSeg s;
-    s.DwellTime = time;
-    s.AccDecOrConst = 2;
-    s.PressureAvail = pressure;
-    s.Loads = std::move(loads);
-    return s;
-}
-
-void Size(AppState& state) {
-    SVData data("/nonexistent/MultiLang.db", SORVANTIS_FIXTURE_CATALOG);
-    ASSERT_EQ(SizeApplication(state, data), 0);
-}
 
 // English: 24 in stroke; a 12 in move at 10 in/s and 80 psi with 20 lb at (1, 0.5, 2), then a
 // 1 s dwell with the same load.
