@@ -118,7 +118,7 @@ TEST_F(FileIoTest, ReadRefusesWhatIsNoOrdinaryFileOfTheProgram) {
          },
          "cannot be read: it is larger than 64 MB"},
         {"missing file", [](const fs::path& f) { return (f / "none.tsp").string(); },
-         "cannot be read: No such file or directory"},
+         "cannot be read: the file or its folder does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/appfile.h"
 #include "core/fileio.h"
 #include "text/svdata.h"
 #include "text/texts.h"
@@ -61,4 +62,56 @@ TEST(Texts, MissingStoreOrRowFallsBackToEnglish) {
     EXPECT_FALSE(data.LangRetrieve(-12345));
     EXPECT_EQ(data.Translate(-12345, "Done"), "Done");
     EXPECT_EQ(data.Translate(113, "Done"), "Terminer");
+}
+
+TEST(Texts, AFileFaultIsSaidInTheProgramsLanguage) {
+    AppState english;
+    AppState french;
+    french.Settings.Language = Language::French;
+    const std::string good = WriteApplicationText(AppInfo{}, {}, UnitSystem::English);
+    auto refusal = [&](const std::string& content) {
+        try {
+            ParseApplicationText(content, AppInfo{});
+        } catch (DataError e) {
+            e.Source = "job.tsp";
+            return e;
+        }
+        ADD_FAILURE() << "accepted";
+        return DataError{};
+    };
+    struct Case {
+        DataError Error;
+        const char* English;
+        const char* French;
+    };
+    std::string stroke = good;
+    stroke.replace(stroke.find("\"English\"\r\n0\r\n"), 14, "\"English\"\r\n1e15\r\n");
+    std::string word = good;
+    word.replace(word.find("\"English\""), 9, "\"Imperial\"");
+    DataError missing;
+    missing.Source = "job.tsp";
+    try {
+        ReadWholeFile("/nonexistent/job.tsp");
+    } catch (const DataError& e) {
+        missing = e;
+    }
+    const Case cases[] = {
+        {refusal(stroke),
+         "job.tsp, line 3: the stroke length is 1e+15; it must be from 0 to 100000",
+         "job.tsp, ligne 3 : la course : 1e+15 ; la valeur doit être comprise entre 0 et 100000"},
+        {refusal(word),
+         "job.tsp, line 2: the unit system \"Imperial\" is not one the program knows",
+         "job.tsp, ligne 2 : le système d'unités : \"Imperial\" n'est pas une valeur connue du "
+         "programme"},
+        {refusal(good.substr(0, good.find("\"English\"\r\n") + 11)),
+         "job.tsp, line 3: the file ends where a number was expected",
+         "job.tsp, ligne 3 : le fichier se termine là où était attendu(e) : un nombre"},
+        {missing, "/nonexistent/job.tsp: cannot be read: the file or its folder does not exist",
+         "/nonexistent/job.tsp : ne peut pas être lu : le fichier ou son dossier n'existe pas"},
+    };
+    SVData data; // the text store built beside the program
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocalizedMessage(c.Error, english, data), c.English);
+        EXPECT_EQ(LocalizedMessage(c.Error, french, data), c.French);
+    }
 }

@@ -382,7 +382,7 @@ void SVMDIForm::LoadLanguages() {
 
 bool SVMDIForm::WriteSettings() {
     if (const auto error = WriteSettingsFile(settingsFile_.toStdString(), state_.Settings)) {
-        Say(CannotWriteSettings, QString::fromStdString(error->Message()));
+        Say(CannotWriteSettings, Detail(*error));
         return false;
     }
     return true;
@@ -538,7 +538,7 @@ void SVMDIForm::Open() {
 
 bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
     if (const auto error = OpenApplication(state_, path.toStdString())) {
-        Say(CannotOpen, QString::fromStdString(error->Message()));
+        Say(CannotOpen, Detail(*error));
         return false;
     }
     if (fromDialog) {
@@ -607,6 +607,11 @@ void SVMDIForm::Say(const OwnMessage& message, const QString& detail) {
                       detail.isEmpty() ? Prompter::Icon::Information : Prompter::Icon::Warning);
 }
 
+QString SVMDIForm::Detail(const DataError& error) const {
+    SVData texts;
+    return QString::fromStdString(LocalizedMessage(error, state_, texts));
+}
+
 void SVMDIForm::InstallQtTranslations(bool french) {
     if (!french) {
         if (qtTranslator_)
@@ -627,7 +632,7 @@ void SVMDIForm::InstallQtTranslations(bool french) {
 
 bool SVMDIForm::SaveTo(const QString& path) {
     if (const auto error = SaveApplication(state_, path.toStdString())) {
-        Say(CannotSave, QString::fromStdString(error->Message()));
+        Say(CannotSave, Detail(*error));
         return false;
     }
     setWindowTitle(QString::fromStdString(WindowTitle(state_, path.toStdString())));

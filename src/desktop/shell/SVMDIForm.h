@@ -21,6 +21,7 @@ namespace sorvantis {
 
 class SVLanguage;
 struct OwnMessage;
+struct DataError;
 
 class SVMDIForm : public QMainWindow, public Navigator {
     Q_OBJECT
@@ -92,6 +93,8 @@ private:
     // Shows one of the program's own messages in its language, with a detail line (a file
     // and what failed) when given.
     void Say(const OwnMessage& message, const QString& detail = {});
+    // What failed in a file, in the program's language.
+    QString Detail(const DataError& error) const;
     void InstallQtTranslations(bool french);
     // Whether the screen of `code` is registered; the later ones come with later work.
     bool Available(int code) const;

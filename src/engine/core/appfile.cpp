@@ -67,13 +67,7 @@ int ReadLastIndex(ValueReader& r, const char* what, Item item = Item::EndsLine) 
     const int line = r.Line();
     const int last = r.Integer(item);
     if (last < -1)
-        throw DataError{DataError::SourceKind::File,
-                        {},
-                        {},
-                        line,
-                        0,
-                        {},
-                        std::string("the number of ") + what + " is negative"};
+        throw DataError::InFile(line, "the number of %1 is negative", {{what}});
     return last;
 }
 

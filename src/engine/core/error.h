@@ -4,8 +4,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sorvantis {
+
+// A value a reason names: a word of ours the French text store translates ("the stroke
+// length"), or text quoted from the file, never translated.
+struct ReasonPart {
+    std::string Text;
+    bool Translated = true;
+};
 
 struct DataError {
     enum class SourceKind { File, Database };
@@ -17,10 +26,21 @@ struct DataError {
     int Column = 0;     // the row's column, from 0, when Table names one; else 0
     std::string ColumnName;
     std::string Reason;
+    // How the reason was put together, so that it can be said in French: its wording with %1,
+    // %2, ... for the parts. Empty when the reason is a whole text of its own.
+    std::string ReasonTemplate;
+    std::vector<ReasonPart> Parts;
+
+    // A file's fault at `line`: the reason `wording` with its %1, %2, ... filled by `parts`.
+    static DataError InFile(int line, std::string_view wording, std::vector<ReasonPart> parts = {});
 
     // "path, line N: reason" for a file; "database path: table T, row N, column C (name)
     // reason" for a database, the parts it knows.
     std::string Message() const;
 };
+
+// `wording` with %1, %2, ... replaced by the parts in order.
+std::string FillIn(std::string_view wording, const std::vector<std::string>& parts);
+std::string FillIn(std::string_view wording, const std::vector<ReasonPart>& parts);
 
 } // namespace sorvantis

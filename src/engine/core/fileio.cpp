@@ -24,8 +24,31 @@ constexpr off_t MaxFileSize = off_t{64} * 1024 * 1024;
 // A link pointing (through others) back at itself must not be followed forever.
 constexpr int MaxLinkHops = 40;
 
+// What the system says, in the program's own words where they exist, so that the message can
+// be said in French.
+std::string SystemReason(int error) {
+    switch (error) {
+    case ENOENT:
+        return "the file or its folder does not exist";
+    case EACCES:
+    case EPERM:
+        return "permission is denied";
+    case ENOSPC:
+        return "the disk is full";
+    case EROFS:
+        return "the disk is read-only";
+    case ENOTDIR:
+        return "a folder of its path is not a folder";
+    default:
+        return std::strerror(error);
+    }
+}
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-    throw DataError{DataError::SourceKind::File, path, {}, 0, 0, {}, reason};
+    DataError error;
+    error.Source = path;
+    error.Reason = reason;
+    throw error;
 }
 
 // Why a file with `st` cannot be read, or empty when it can.
@@ -64,15 +87,14 @@ std::string ReadWholeFile(const std::string& path) {
     // forever; checked again on what was opened, in case the name changed in between.
     struct stat st {};
     if (stat(path.c_str(), &st) != 0)
-        Fail(path, std::string("cannot be read: ") + std::strerror(errno));
+        Fail(path, "cannot be read: " + SystemReason(errno));
     if (std::string reason = Unreadable(st); !reason.empty())
         Fail(path, reason);
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        Fail(path, std::string("cannot be read: ") + std::strerror(errno));
-    std::string reason = fstat(fd, &st) == 0
-                             ? Unreadable(st)
-                             : std::string("cannot be read: ") + std::strerror(errno);
+        Fail(path, "cannot be read: " + SystemReason(errno));
+    std::string reason =
+        fstat(fd, &st) == 0 ? Unreadable(st) : "cannot be read: " + SystemReason(errno);
     std::string content;
     if (reason.empty()) {
         content.resize(static_cast<size_t>(st.st_size));
@@ -91,7 +113,7 @@ std::string ReadWholeFile(const std::string& path) {
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                reason = std::string("cannot be read: ") + std::strerror(errno);
+                reason = "cannot be read: " + SystemReason(errno);
                 break;
             }
             if (n == 0)
@@ -131,7 +153,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(pattern.data());
     if (fd < 0)
-        Fail(path, std::string("cannot be written: ") + std::strerror(errno));
+        Fail(path, "cannot be written: " + SystemReason(errno));
     bool ok = true;
     size_t written = 0;
     while (ok && written < content.size()) {
@@ -142,7 +164,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
         if (ok)
             written += static_cast<size_t>(n);
     }
-    std::string reason = ok ? "" : std::strerror(errno);
+    std::string reason = ok ? "" : SystemReason(errno);
     // The owner and group stay where they may (a file saved by root for a user, a file shared
     // by a group); where they may not, the saving user owns the new copy.
     if (ok && exists && fchown(fd, existing.st_uid, existing.st_gid) != 0) {
@@ -150,19 +172,19 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     }
     if (ok && fchmod(fd, mode) != 0) {
         ok = false;
-        reason = std::strerror(errno);
+        reason = SystemReason(errno);
     }
     if (ok && fsync(fd) != 0) {
         ok = false;
-        reason = std::strerror(errno);
+        reason = SystemReason(errno);
     }
     if (close(fd) != 0 && ok) {
         ok = false;
-        reason = std::strerror(errno);
+        reason = SystemReason(errno);
     }
     if (ok && std::rename(pattern.c_str(), target.c_str()) != 0) {
         ok = false;
-        reason = std::strerror(errno);
+        reason = SystemReason(errno);
     }
     if (!ok) {
         std::remove(pattern.c_str());

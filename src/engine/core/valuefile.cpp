@@ -77,8 +77,8 @@ void ValueWriter::DateValue(Date value, Item item) {
     Put(DateToFileForm(value), item);
 }
 
-void ValueReader::Fail(int line, const std::string& reason) const {
-    throw DataError{DataError::SourceKind::File, {}, {}, line, 0, {}, reason};
+void ValueReader::Fail(int line, std::string_view wording, std::vector<ReasonPart> parts) const {
+    throw DataError::InFile(line, wording, std::move(parts));
 }
 
 void ValueReader::SkipBlanks() {
@@ -110,7 +110,7 @@ void ValueReader::AfterItem(Item item, int itemLine) {
 std::string_view ValueReader::RawItem(const char* what) {
     SkipBlanks();
     if (pos_ >= content_.size())
-        Fail(line_, std::string("the file ends where ") + what + " was expected");
+        Fail(line_, "the file ends where %1 was expected", {{what}});
     const size_t start = pos_;
     while (pos_ < content_.size() && content_[pos_] != ',' && content_[pos_] != '\r' &&
            content_[pos_] != '\n')
@@ -125,7 +125,7 @@ std::string ValueReader::Text(Item item) {
     SkipBlanks();
     const int itemLine = line_;
     if (pos_ >= content_.size())
-        Fail(line_, "the file ends where a text was expected");
+        Fail(line_, "the file ends where %1 was expected", {{"a text"}});
     if (content_[pos_] != '"')
         Fail(line_, "a text in double quotes was expected");
     ++pos_;
@@ -147,7 +147,7 @@ int ValueReader::Integer(Item item) {
     const std::string_view raw = RawItem("a whole number");
     const auto value = ParseInteger(raw);
     if (!value)
-        Fail(itemLine, Quoted(raw) + " is not a whole number from -32768 to 32767");
+        Fail(itemLine, "%1 is not a whole number from -32768 to 32767", {{Quoted(raw), false}});
     AfterItem(item, itemLine);
     return *value;
 }
@@ -157,7 +157,7 @@ float ValueReader::Single(Item item) {
     const std::string_view raw = RawItem("a number");
     const auto value = ParseSingle(raw);
     if (!value)
-        Fail(itemLine, Quoted(raw) + " is not a number");
+        Fail(itemLine, "%1 is not a number", {{Quoted(raw), false}});
     AfterItem(item, itemLine);
     return *value;
 }
@@ -173,7 +173,7 @@ bool ValueReader::Boolean(Item item) {
     else if (const auto number = ParseSingle(raw))
         value = *number != 0; // a stored 0 is false, any other value true
     else
-        Fail(itemLine, Quoted(raw) + " is neither #TRUE# nor #FALSE#");
+        Fail(itemLine, "%1 is neither #TRUE# nor #FALSE#", {{Quoted(raw), false}});
     AfterItem(item, itemLine);
     return value;
 }
@@ -182,8 +182,11 @@ float ValueReader::SingleIn(std::string_view what, float low, float high, Item i
     const int itemLine = line_;
     const float value = Single(item);
     if (!(value >= low && value <= high))
-        Fail(itemLine, std::string(what) + " is " + ShortestForm(value) + "; it must be from " +
-                           Plain(low) + " to " + Plain(high));
+        Fail(itemLine, "%1 is %2; it must be from %3 to %4",
+             {{std::string(what)},
+              {ShortestForm(value), false},
+              {Plain(low), false},
+              {Plain(high), false}});
     return value;
 }
 
@@ -193,9 +196,13 @@ float ValueReader::SizeIn(std::string_view what, float smallest, float largest, 
     const float value = Single(item);
     const float size = std::fabs(value);
     if ((value < 0 && !signedValue) || (value != 0 && (size < smallest || size > largest)))
-        Fail(itemLine, std::string(what) + " is " + ShortestForm(value) +
-                           "; it must be 0 or from " + Plain(smallest) + " to " + Plain(largest) +
-                           (signedValue ? " either way" : ""));
+        Fail(itemLine,
+             signedValue ? "%1 is %2; it must be 0 or from %3 to %4 either way"
+                         : "%1 is %2; it must be 0 or from %3 to %4",
+             {{std::string(what)},
+              {ShortestForm(value), false},
+              {Plain(smallest), false},
+              {Plain(largest), false}});
     return value;
 }
 
@@ -203,13 +210,16 @@ int ValueReader::IntegerIn(std::string_view what, int low, int high, Item item) 
     const int itemLine = line_;
     const int value = Integer(item);
     if (value < low || value > high)
-        Fail(itemLine, std::string(what) + " is " + std::to_string(value) + "; it must be from " +
-                           std::to_string(low) + " to " + std::to_string(high));
+        Fail(itemLine, "%1 is %2; it must be from %3 to %4",
+             {{std::string(what)},
+              {std::to_string(value), false},
+              {std::to_string(low), false},
+              {std::to_string(high), false}});
     return value;
 }
 
 void ValueReader::RefuseWord(int line, std::string_view what, std::string_view word) const {
-    Fail(line, std::string(what) + " " + Quoted(word) + " is not one the program knows");
+    Fail(line, "%1 %2 is not one the program knows", {{std::string(what)}, {Quoted(word), false}});
 }
 
 void ValueReader::End() {
@@ -230,7 +240,7 @@ Date ValueReader::DateValue(Item item) {
                            ? DateFromFileForm(raw)
                            : std::nullopt;
     if (!value)
-        Fail(itemLine, Quoted(raw) + " is not a date such as #2026-12-12#");
+        Fail(itemLine, "%1 is not a date such as #2026-12-12#", {{Quoted(raw), false}});
     AfterItem(item, itemLine);
     return *value;
 }

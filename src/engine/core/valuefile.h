@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/datetime.h"
 #include "core/error.h"
@@ -74,7 +75,8 @@ private:
     std::string_view RawItem(const char* what);
     void AfterItem(Item item, int itemLine);
     void SkipBlanks();
-    [[noreturn]] void Fail(int line, const std::string& reason) const;
+    [[noreturn]] void Fail(int line, std::string_view wording,
+                           std::vector<ReasonPart> parts = {}) const;
 
     std::string_view content_;
     size_t pos_ = 0;

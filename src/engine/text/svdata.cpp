@@ -25,9 +25,12 @@ bool SVData::OpenTexts() {
             *texts_, "SELECT French FROM LanguageTable WHERE TextNumber = ?1");
         pricingQuery_ = std::make_unique<Statement>(
             *texts_, "SELECT French FROM PricingTable WHERE English = ?1");
+        englishQuery_ = std::make_unique<Statement>(
+            *texts_, "SELECT French FROM LanguageTable WHERE English = ?1 ORDER BY TextNumber");
         return true;
     } catch (const DataError&) {
         // Without the text store the program speaks English; it never stops for it.
+        englishQuery_.reset();
         pricingQuery_.reset();
         languageQuery_.reset();
         texts_.reset();
@@ -81,6 +84,12 @@ void SVData::Sorv_Filter(AppState& state) const {
 
 BeltGraph SVData::GetGraphData(std::string_view actuator) const {
     return ReadBeltGraph(catalogPath_, actuator);
+}
+
+std::optional<std::string> SVData::FrenchOf(std::string_view english) {
+    if (!OpenTexts())
+        return std::nullopt;
+    return FirstText(*englishQuery_, english);
 }
 
 std::string SVData::Translate(int number, std::string_view english) {

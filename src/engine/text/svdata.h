@@ -38,6 +38,9 @@ public:
 
     // The French text of a number, or `english` when there is none.
     std::string Translate(int number, std::string_view english);
+    // The French text of the language table's row whose English text is `english`: the texts
+    // of the program's own messages, which are put together from words rather than numbered.
+    std::optional<std::string> FrenchOf(std::string_view english);
 
     // Loads every row of the catalog tables SVActdat and SVPrices into state.Catalog and
     // state.PriceList, in table order. Throws a DataError naming the database and the fault.
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<Database> texts_;
     std::unique_ptr<Statement> languageQuery_;
     std::unique_ptr<Statement> pricingQuery_;
+    std::unique_ptr<Statement> englishQuery_;
     std::unordered_map<std::string, std::optional<std::string>> priceTexts_;
 };
 

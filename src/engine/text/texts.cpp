@@ -110,6 +110,26 @@ void LoadLanguages(AppState& state) {
     LoadLanguages(state, data);
 }
 
+std::string LocalizedMessage(const DataError& error, const AppState& state, SVData& data) {
+    if (!state.IsFrench() || error.Kind != DataError::SourceKind::File)
+        return error.Message();
+    std::string reason;
+    if (auto whole = data.FrenchOf(error.Reason)) {
+        reason = *whole;
+    } else if (!error.ReasonTemplate.empty()) {
+        std::vector<std::string> parts;
+        for (const ReasonPart& part : error.Parts)
+            parts.push_back(part.Translated ? data.FrenchOf(part.Text).value_or(part.Text)
+                                            : part.Text);
+        reason = FillIn(data.FrenchOf(error.ReasonTemplate).value_or(error.ReasonTemplate), parts);
+    } else {
+        reason = error.Reason;
+    }
+    if (error.Line > 0)
+        return error.Source + ", ligne " + std::to_string(error.Line) + " : " + reason;
+    return error.Source + " : " + reason;
+}
+
 std::string WindowTitle(const AppState& state, const std::string& path) {
     return state.Texts[Msg::ProgramTitle] + " - " +
            (path.empty() ? state.Texts[Msg::Untitled] : path);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/appdata.h"
+#include "core/error.h"
 
 namespace sorvantis {
 
@@ -23,6 +24,11 @@ int FrenchTextNumber(int message);
 // back to the English text where the store has none.
 void LoadLanguages(AppState& state, SVData& data);
 void LoadLanguages(AppState& state);
+
+// A file's or database's fault as the program says it: in English its Message(); in French the
+// same, with the reason's wording and words taken from the text store (what the file holds is
+// quoted as it is).
+std::string LocalizedMessage(const DataError& error, const AppState& state, SVData& data);
 
 // The main window's title: message 70, " - " and the file's path, or message 72 without one.
 std::string WindowTitle(const AppState& state, const std::string& path);
