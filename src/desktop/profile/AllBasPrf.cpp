@@ -114,8 +114,8 @@ AllBasPrf::AllBasPrf(AppState& state, Prompter& prompt, bool editMode, bool inse
         accDecTime_->setEnabled(seg.ByTime && method == 2);
         reverse_->setChecked(seg.MoveDistance < 0);
         moveDistance_->SetValue(std::abs(seg.MoveDistance));
-        SetMaximum(constantVel_, moveDistance_->Value());
-        SetMaximum(accDecTime_, moveTime_->Value());
+        constantVel_->SetMaximum(moveDistance_->Value());
+        accDecTime_->SetMaximum(moveTime_->Value());
         ShowPreview(ComputeSegment(state_, dialogSeg_));
     } else {
         DirectionChanged(false);
@@ -430,31 +430,6 @@ NumericField* AllBasPrf::NewField(double minimum, double maximum, int decimals, 
     return field;
 }
 
-void AllBasPrf::SetMaximum(NumericField*& field, double maximum) {
-    if (field->Maximum() == maximum)
-        return;
-    NumericField* old = field;
-    const QString unit = old == accDecTime_ ? QStringLiteral("s") : lengthUnit_;
-    QWidget* parent = old->parentWidget();
-    NumericField* fresh = NewField(old->Minimum(), maximum, old->Decimals(),
-                                   old->objectName().toLatin1().constData(), unit, parent);
-    fresh->SetValue(old->Value());
-    fresh->setToolTip(old->toolTip());
-    fresh->setAccessibleName(old->accessibleName());
-    fresh->setEnabled(old->isEnabled());
-    fresh->setVisible(!old->isHidden());
-    parent->layout()->replaceWidget(old, fresh);
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label->buddy() == old)
-            label->setBuddy(fresh);
-    if (old->hasFocus())
-        fresh->setFocus();
-    field = fresh;
-    // Never inside the old field's own signal: the fields changed here are not the one typed in.
-    delete old;
-    FixTabOrder();
-}
-
 void AllBasPrf::FixTabOrder() {
     const QWidget* chain[] = {forward_,        reverse_,       moveDistance_,   bySpeed_,
                               byTime_,         maxVel_,        methodSpeed_[0], methodSpeed_[1],
@@ -477,14 +452,14 @@ void AllBasPrf::FieldChanged(const NumericField* field, double value) {
     const auto single = static_cast<float>(value);
     if (field == moveDistance_) {
         seg.MoveDistance = single;
-        SetMaximum(constantVel_, value);
+        constantVel_->SetMaximum(value);
     } else if (field == maxVel_) {
         seg.MaxVel = single;
     } else if (field == constantVel_ || field == accDecTime_) {
         seg.AccDecOrConst = single;
     } else if (field == moveTime_) {
         seg.MoveTime = single;
-        SetMaximum(accDecTime_, value);
+        accDecTime_->SetMaximum(value);
     } else if (field == pressure_) {
         seg.PressureAvail = single;
     }
@@ -498,7 +473,7 @@ void AllBasPrf::SetMoveable(double distance) {
     // A profile already past the stroke leaves no room, not a negative one.
     distance = std::max(distance, 0.0);
     distance_->setText(QString::fromStdString(FormatNumber(distance, "0.000")));
-    SetMaximum(moveDistance_, distance);
+    moveDistance_->SetMaximum(distance);
 }
 
 void AllBasPrf::DirectionChanged(bool reverse) {

@@ -98,8 +98,7 @@ private:
     void ApplyCaptions();
     NumericField* NewField(double minimum, double maximum, int decimals, const char* name,
                            const QString& unit, QWidget* parent);
-    // The field's range is fixed when it is made: a new maximum takes a new field in its place.
-    void SetMaximum(NumericField*& field, double maximum);
+
     void FieldChanged(const NumericField* field, double value);
     void SetMoveable(double distance);
     void ShowFrame(bool byTime);

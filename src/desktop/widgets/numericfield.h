@@ -28,6 +28,9 @@ public:
     void SetLanguage(Language language);
 
     double Value() const { return value_; }
+    // A field whose upper limit follows another value (the move distance of a dialog); the
+    // value held is kept as it is.
+    void SetMaximum(double maximum) { maximum_ = maximum; }
     double Minimum() const { return minimum_; }
     double Maximum() const { return maximum_; }
     int Decimals() const { return decimals_; }
