@@ -459,6 +459,15 @@ TEST(ProfileValidation, RulesInOrderEveryFailureReported) {
          }(),
          true,
          {58}},
+        {"accel and decel longer than the move",
+         [&] {
+             ProfileFields f = byTime();
+             f.Method = 2;
+             f.AccDecOrConst = 1.6;
+             return f;
+         }(),
+         true,
+         {58}},
         {"accel time only read for its shape",
          [&] {
              ProfileFields f = byTime();

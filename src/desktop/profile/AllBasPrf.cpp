@@ -544,10 +544,6 @@ std::vector<int> AllBasPrf::CheckFields(bool onDone) const {
     fields.MoveDistanceText = moveDistance_->text().toStdString();
     fields.AccDecOrConstText = extra->text().toStdString();
     fields.PressureAvail = pressure_->Value();
-    // Accelerating and decelerating for as long as the move takes, or longer, leaves no time
-    // to run: refused like a time of 0.
-    if (byTime && fields.Method == 2 && 2 * fields.AccDecOrConst > fields.MoveTime)
-        fields.AccDecOrConst = 0;
     return ValidateProfileFields(fields, onDone);
 }
 

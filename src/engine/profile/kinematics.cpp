@@ -205,8 +205,10 @@ std::vector<int> ValidateProfileFields(const ProfileFields& fields, bool onDone)
     } else if (fields.ByTime) {
         if (fields.MoveTime == 0)
             messages.push_back(Msg::ZeroMoveTime);
+        // Accelerating and decelerating for as long as the move takes, or longer, leaves no
+        // time to run at speed: the move would cover another distance.
         if (fields.Method == 2 &&
-            (fields.AccDecOrConst == 0 || 2 * fields.AccDecOrConst == fields.MoveTime))
+            (fields.AccDecOrConst == 0 || 2 * fields.AccDecOrConst >= fields.MoveTime))
             messages.push_back(Msg::BadAccelerationTime);
     } else {
         if (fields.MaxVel == 0)
