@@ -2,6 +2,7 @@
 
 #include "core/appdata.h"
 #include "loads/SVOrient.h"
+#include "profile/AllAdvPrf.h"
 #include "shell/SVMDIForm.h"
 #include "shell/SVUnits.h"
 
@@ -12,6 +13,8 @@ void RegisterScreens(SVMDIForm& window) {
                           [](const ScreenContext& context) { return new SVUnits(context); });
     window.RegisterScreen(Screen::Orientation,
                           [](const ScreenContext& context) { return new SVOrient(context); });
+    window.RegisterScreen(Screen::Profile,
+                          [](const ScreenContext& context) { return new AllAdvPrf(context); });
 }
 
 } // namespace sorvantis

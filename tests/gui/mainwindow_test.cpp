@@ -21,6 +21,7 @@
 #include "core/settings.h"
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
+#include "profile/AllAdvPrf.h"
 #include "scriptedprompter.h"
 #include "shell/SVDisclaimer.h"
 #include "shell/SVLanguage.h"
@@ -205,10 +206,10 @@ private slots:
         QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
 
         // The program's own messages and Qt's own dialogs speak French too.
-        window_->OpenScreen(Screen::Profile);
+        window_->OpenScreen(Screen::Results);
         QCOMPARE(prompter_->Shown.takeLast(),
-                 QStringLiteral("L'écran du profil de mouvement n'est pas encore disponible dans "
-                                "cette version."));
+                 QStringLiteral("L'écran des résultats n'est pas encore disponible dans cette "
+                                "version."));
         QCOMPARE(Action(window_.get(), "Actuator")->toolTip(),
                  QStringLiteral("Charge et orientation"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Ouvrir"));
@@ -270,10 +271,12 @@ private slots:
                  QStringLiteral("At least one actuator series needs to be selected"));
         state_->CurApp.Carrier = {1, 0};
 
-        // The profile screen comes later: the flow stops here and says so.
+        // Everything chosen: the flow goes on to the profile screen.
         orient->btnNext_Click();
-        QVERIFY(prompter_->Shown.takeLast().contains(QStringLiteral("not available")));
-        QVERIFY(Active<SVOrient>());
+        QApplication::processEvents();
+        QVERIFY(prompter_->Shown.isEmpty());
+        QVERIFY(Active<AllAdvPrf>());
+        QCOMPARE(state_->CurApp.CurrentScreen, Screen::Profile);
     }
 
     void orientationLoadsWhatTheFileHolds() {
@@ -326,6 +329,20 @@ private slots:
         QCOMPARE(Active<SVOrient>()->OrientationButton(Orientation::Vertical)->isChecked(), true);
         QVERIFY(Action(window_.get(), "mnuOrientation")->isEnabled());
         QVERIFY(!Action(window_.get(), "mnuMotion")->isEnabled());
+    }
+
+    void fileSavedOnTheProfileScreenReopensIt() {
+        StartAccepted({SavedApplication(QStringLiteral("profile.tsp"), Screen::Profile)});
+        QVERIFY(prompter_->Shown.isEmpty());
+        QVERIFY(Active<AllAdvPrf>());
+        QVERIFY(Action(window_.get(), "mnuMotion")->isEnabled());
+        QVERIFY(Action(window_.get(), "mnuPasteEnd")->isEnabled());
+        // A file saved on a later screen still stops at the orientation screen and says why.
+        QVERIFY(window_->OpenFile(SavedApplication(QStringLiteral("results.tsp"), Screen::Results),
+                                  false));
+        QApplication::processEvents();
+        QVERIFY(prompter_->Shown.takeLast().contains(QStringLiteral("not available")));
+        QVERIFY(Active<SVOrient>());
     }
 
     void saveSaveAsOpenAndNew() {

@@ -552,8 +552,8 @@ bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
     if (screen == Screen::ResultsFromFile)
         state_.CurApp.CurrentScreen = Screen::ResultsFromFile;
     CloseScreen();
-    if (screen != Screen::Orientation) {
-        // The later screens are not built yet: say so and show where the application starts.
+    if (!Available(screen)) {
+        // A screen not built yet: say so and show where the application starts.
         ShowNotBuilt(screen);
         screen = Screen::Orientation;
     }
