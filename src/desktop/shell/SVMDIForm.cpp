@@ -592,7 +592,9 @@ QString SVMDIForm::DialogStart() const {
     const QString last = UserSettings().value(LastFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would be taken for a file name.
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void SVMDIForm::RememberFolder(const QString& path) {

@@ -36,7 +36,7 @@ SVUnits::SVUnits(const ScreenContext& context) : context_(context) {
     state.CurApp.CurrentScreen = Screen::Units;
     state.CurApp.FurthestStep = 0;
     (state.IsMetric() ? metric_ : english_)->setChecked(true);
-    ApplyFrenchCaptions(state, {{english_, 130}, {metric_, 188}, {frame_, 348}});
+    ApplyFrenchCaptions(state, {{english_, 130}, {metric_, 188}, {frame_, 348}, {this, 348}});
     context_.Nav.StartNewApplication();
     TakeSavedCopies(state);
     context_.Nav.UpdateMenus();
