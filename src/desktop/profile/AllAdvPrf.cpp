@@ -353,41 +353,58 @@ void AllAdvPrf::FillList(const std::vector<ProfileRow>& rows) {
 
 void AllAdvPrf::FillChart() {
     const AppState& state = context_.State;
-    chart_->removeAllSeries();
     const MotionTable& points = state.ProfilePoints;
     double maxTime = 0;
     double minSpeed = 0;
     double maxSpeed = 0;
-    const auto addSeries = [this](QLineSeries* series) {
-        chart_->addSeries(series);
-        series->attachAxis(timeAxis_);
-        series->attachAxis(velocityAxis_);
-    };
-    if (state.Motions.empty()) {
-        auto* origin = new QLineSeries;
-        origin->append(0, 0);
-        origin->setPen(QPen(MotionColour, 2));
-        addSeries(origin);
-    }
+    // One line per segment, from the last point of the one before it (the origin at first).
+    std::vector<QList<QPointF>> lines;
+    if (state.Motions.empty())
+        lines.push_back({QPointF(0, 0)});
     QPointF last(0, 0);
     for (int segment = 0; segment <= state.MotionLast(); ++segment) {
-        auto* series = new QLineSeries;
-        series->setObjectName(QStringLiteral("Segment%1").arg(segment));
-        series->append(last);
+        QList<QPointF>& line = lines.emplace_back();
+        line.append(last);
         for (int p = 1; p <= points.LastPoint(); ++p) {
             if (points.SegIndex[static_cast<size_t>(p)] != segment)
                 continue;
             last = QPointF(Round4(points.Time[static_cast<size_t>(p)]),
                            Round4(points.Speed[static_cast<size_t>(p)]));
-            series->append(last);
+            line.append(last);
             maxTime = std::max(maxTime, last.x());
             minSpeed = std::min(minSpeed, last.y());
             maxSpeed = std::max(maxSpeed, last.y());
         }
-        addSeries(series);
-        connect(series, &QLineSeries::clicked, this,
-                [this, segment](const QPointF&) { SeriesClicked(segment); });
     }
+
+    // An edit keeps the number of segments: the lines take their new points in place, which
+    // is much faster than building the chart again.
+    const QList<QAbstractSeries*> existing = chart_->series();
+    const bool emptyBefore =
+        existing.size() == 1 && existing.front()->objectName() == QStringLiteral("Origin");
+    if (existing.size() != static_cast<qsizetype>(lines.size()) ||
+        emptyBefore != state.Motions.empty()) {
+        chart_->removeAllSeries();
+        for (size_t segment = 0; segment < lines.size(); ++segment) {
+            auto* series = new QLineSeries;
+            if (state.Motions.empty()) {
+                series->setObjectName(QStringLiteral("Origin"));
+                series->setPen(QPen(MotionColour, 2));
+            } else {
+                series->setObjectName(QStringLiteral("Segment%1").arg(segment));
+                const int index = static_cast<int>(segment);
+                connect(series, &QLineSeries::clicked, this,
+                        [this, index](const QPointF&) { SeriesClicked(index); });
+            }
+            chart_->addSeries(series);
+            series->attachAxis(timeAxis_);
+            series->attachAxis(velocityAxis_);
+        }
+    }
+    const QList<QAbstractSeries*> series = chart_->series();
+    for (size_t segment = 0; segment < lines.size(); ++segment)
+        static_cast<QLineSeries*>(series[static_cast<qsizetype>(segment)])->replace(lines[segment]);
+
     timeAxis_->setRange(0, maxTime > 0 ? maxTime : 1);
     if (minSpeed == 0 && maxSpeed == 0)
         maxSpeed = 1;
