@@ -470,8 +470,10 @@ TEST(NewApplication, SetsTheDefaultsAndKeepsTheRest) {
     state.CurApp.Carrier = {0, 1};
     state.CurApp.Switches = {{1, 1}};
     state.Motions = SampleProfile();
+    state.ProfilePoints = MotionTable{};
     NewApplication(state, Sized);
     EXPECT_EQ(state.MotionLast(), -1);
+    EXPECT_EQ(state.ProfilePoints.LastPoint(), 0); // the origin, for the first Add or Test
     EXPECT_EQ(state.CurApp.SwitchLast(), -1);
     EXPECT_EQ(state.CurApp.StrokeLength, 0.0f);
     EXPECT_EQ(state.CurApp.Carrier, (std::array<int, 2>{1, 0}));

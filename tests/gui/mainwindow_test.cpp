@@ -335,6 +335,25 @@ private slots:
         StartAccepted({SavedApplication(QStringLiteral("profile.tsp"), Screen::Profile)});
         QVERIFY(prompter_->Shown.isEmpty());
         QVERIFY(Active<AllAdvPrf>());
+
+        // Opening recomputes the summaries from the file's own profile, not the last one's.
+        AppState other;
+        NewApplication(other);
+        other.CurApp.StrokeLength = 48;
+        other.CurApp.Orientation = Orientation::HorizontalUp;
+        other.CurApp.CurrentScreen = Screen::Orientation;
+        MotionSeg move;
+        move.IsMotion = true;
+        move.MoveDistance = 12;
+        move.MaxVel = 10;
+        move.PressureAvail = 80;
+        other.Motions = {move};
+        const QString moved = FilePath(QStringLiteral("moved.tsp"));
+        QVERIFY(!SaveApplication(other, moved.toStdString()));
+        state_->CurApp.StrokeUsed = 99;
+        QVERIFY(window_->OpenFile(moved, false));
+        QCOMPARE(state_->CurApp.StrokeUsed, 12.0f);
+        QCOMPARE(state_->CurApp.PeakSpeed, 10.0f);
         QVERIFY(Action(window_.get(), "mnuMotion")->isEnabled());
         QVERIFY(Action(window_.get(), "mnuPasteEnd")->isEnabled());
         // A file saved on a later screen still stops at the orientation screen and says why.

@@ -23,6 +23,7 @@
 
 #include "core/appfile.h"
 #include "core/settings.h"
+#include "profile/kinematics.h"
 #include "shell/SVAbout.h"
 #include "shell/SVDisclaimer.h"
 #include "shell/SVLanguage.h"
@@ -545,6 +546,9 @@ bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
         currentPath_ = path;
         RememberFolder(path);
     }
+    // The summaries (stroke used, peak speed, cycle time) are those of the file just opened,
+    // whatever screen shows them first; its messages wait for the profile editor.
+    RecomputeProfile(state_);
     btnPrevious_->setEnabled(true);
     setWindowTitle(QString::fromStdString(WindowTitle(state_, path.toStdString())));
     UpdateMenus();

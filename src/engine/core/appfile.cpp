@@ -311,6 +311,8 @@ void NewApplication(AppState& state, Date now) {
     a.Cable = 1;
     a.BrakeEndPosition = 1;
     state.Motions.clear();
+    // A profile without segments holds its origin, so the first Add or Test reads a point.
+    state.ProfilePoints = MotionTable{{0}, {0}, {-1}, {0}};
     a.QuoteText = "$";
     a.ReservedText = "$";
     a.ModDescription.clear();
