@@ -25,6 +25,7 @@
 #include "core/appdata.h"
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
+#include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "shell/SVAbout.h"
 #include "shell/SVDisclaimer.h"
@@ -36,40 +37,7 @@
 
 using namespace sorvantis;
 
-// How a user ends a dialog.
-enum class Way { Button, Enter, Escape, TitleBar };
-Q_DECLARE_METATYPE(Way)
-
 namespace {
-
-// Ends `dialog` the way a user would: its button, Enter or Esc typed in `inside` (a control
-// that had the focus), or the window manager's close button.
-void End(QDialog* dialog, Way way, QAbstractButton* button, QWidget* inside) {
-    switch (way) {
-    case Way::Button:
-        button->click();
-        break;
-    case Way::Enter:
-        QTest::keyClick(inside, Qt::Key_Return);
-        break;
-    case Way::Escape:
-        QTest::keyClick(inside, Qt::Key_Escape);
-        break;
-    case Way::TitleBar:
-        // The path of the window manager's close request.
-        dialog->windowHandle()->close();
-        break;
-    }
-}
-
-QString AccessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-QRect GlobalRect(const QWidget* widget) {
-    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
-}
 
 QList<AllWhichisup*> VisibleGravityDialogs() {
     QList<AllWhichisup*> shown;
@@ -314,20 +282,9 @@ private slots:
             QList<QKeySequence> taken;
             if (inMainWindow)
                 taken = MainWindowMnemonics();
-            QStringList captions;
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                if (!button->text().isEmpty())
-                    captions << button->text();
-            for (QLabel* label : window->findChildren<QLabel*>())
-                if (label->buddy())
-                    captions << label->text();
+            const QStringList captions = MnemonicCaptions(window);
             QVERIFY2(!captions.isEmpty(), qPrintable(at));
-            for (const QString& caption : captions) {
-                const QKeySequence key = QKeySequence::mnemonic(caption);
-                QVERIFY2(!key.isEmpty(), qPrintable(at + caption));
-                QVERIFY2(!taken.contains(key), qPrintable(at + caption));
-                taken << key;
-            }
+            CheckMnemonics(captions, taken, at);
         };
         SVDisclaimer disclaimer(*state_, *window_, window_.get());
         check(&disclaimer, false);
@@ -355,24 +312,9 @@ private slots:
                                 static_cast<QWidget*>(orient)}) {
             QVERIFY(window);
             window->show();
-            QList<QWidget*> stops;
-            for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-                if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-                    w->isVisibleTo(window) && w->isEnabled())
-                    stops << w;
-            QVERIFY2(stops.size() >= 2, qPrintable(window->objectName()));
-            for (qsizetype i = 1; i < stops.size(); ++i) {
-                const QRect before = GlobalRect(stops[i - 1]);
-                const QRect after = GlobalRect(stops[i]);
-                const bool sameRow =
-                    (after.center().y() >= before.top() && after.center().y() <= before.bottom()) ||
-                    (before.center().y() >= after.top() && before.center().y() <= after.bottom());
-                const bool inOrder = sameRow ? after.left() > before.left()
-                                             : after.center().y() > before.center().y();
-                QVERIFY2(inOrder, qPrintable(window->objectName() + QStringLiteral(": ") +
-                                             stops[i - 1]->objectName() + QStringLiteral(" then ") +
-                                             stops[i]->objectName()));
-            }
+            CheckTabOrder(window, 2);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

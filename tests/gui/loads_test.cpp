@@ -21,15 +21,13 @@
 #include "core/units.h"
 #include "loads/AllLoadEntry.h"
 #include "loads/AllLoading.h"
+#include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "text/texts.h"
 #include "widgets/numericfield.h"
 
 using namespace sorvantis;
 
-// How a user ends a window.
-enum class Way { Button, Enter, Escape, TitleBar };
-Q_DECLARE_METATYPE(Way)
 // Reads one field of an element as text.
 using ReadElement = std::function<QString(const sorvantis::LoadForce&)>;
 Q_DECLARE_METATYPE(ReadElement)
@@ -42,19 +40,6 @@ void Type(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
-}
-
-QString AccessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-QRect GlobalRect(const QWidget* widget) {
-    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
-}
-
-QString Plain(QString caption) {
-    return caption.remove(QLatin1Char('&'));
 }
 
 LoadForce MakeLoad(float load, const char* description) {
@@ -250,22 +235,7 @@ private slots:
         auto screen = OpenScreen();
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
-        const auto end = [&] {
-            switch (way) {
-            case Way::Button:
-                screen->Done()->click();
-                break;
-            case Way::Enter:
-                QTest::keyClick(screen->Loads(), Qt::Key_Return);
-                break;
-            case Way::Escape:
-                QTest::keyClick(screen->Loads(), Qt::Key_Escape);
-                break;
-            case Way::TitleBar:
-                screen->windowHandle()->close();
-                break;
-            }
-        };
+        const auto end = [&] { End(screen.get(), way, screen->Done(), screen->Loads()); };
 
         screen->SelectRow(1);
         screen->DeleteIt()->click();
@@ -691,20 +661,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&entry));
             QLineEdit* field = kind.IsLoad ? entry.Load() : entry.Force(1);
             Type(field, QStringLiteral("3"));
-            switch (way) {
-            case Way::Button:
-                entry.Done()->click();
-                break;
-            case Way::Enter:
-                QTest::keyClick(field, Qt::Key_Return);
-                break;
-            case Way::Escape:
-                QTest::keyClick(field, Qt::Key_Escape);
-                break;
-            case Way::TitleBar:
-                entry.windowHandle()->close();
-                break;
-            }
+            End(&entry, way, entry.Done(), field);
             QVERIFY2(!entry.isVisible(), kind.Name);
             const LoadForce& made = Elements().back();
             QCOMPARE(kind.IsLoad ? made.Load : made.Force[1], 3.0f);
@@ -734,41 +691,15 @@ private slots:
         for (const auto& window : windows) {
             window->show();
             const QString at = window->objectName() + QStringLiteral(": ");
-            QList<QKeySequence> taken;
-            QStringList captions;
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                if (!button->text().isEmpty())
-                    captions << button->text();
-            for (QLabel* label : window->findChildren<QLabel*>())
-                if (label->buddy())
-                    captions << label->text();
-            for (const QString& caption : captions) {
-                const QKeySequence key = QKeySequence::mnemonic(caption);
-                QVERIFY2(!key.isEmpty(), qPrintable(at + caption));
-                QVERIFY2(!taken.contains(key), qPrintable(at + caption));
-                taken << key;
-            }
+            CheckMnemonics(MnemonicCaptions(window.get()), {}, at);
+            if (QTest::currentTestFailed())
+                return;
             for (QLineEdit* field : window->findChildren<QLineEdit*>())
                 QVERIFY2(!AccessibleName(field).isEmpty(), qPrintable(at + field->objectName()));
 
-            QList<QWidget*> stops;
-            for (QWidget* w = window->nextInFocusChain(); w != window.get();
-                 w = w->nextInFocusChain())
-                if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-                    w->isVisibleTo(window.get()) && w->isEnabled())
-                    stops << w;
-            QVERIFY2(stops.size() >= 6, qPrintable(at));
-            for (qsizetype i = 1; i < stops.size(); ++i) {
-                const QRect before = GlobalRect(stops[i - 1]);
-                const QRect after = GlobalRect(stops[i]);
-                const bool sameRow =
-                    (after.center().y() >= before.top() && after.center().y() <= before.bottom()) ||
-                    (before.center().y() >= after.top() && before.center().y() <= after.bottom());
-                const bool inOrder = sameRow ? after.left() > before.left()
-                                             : after.center().y() > before.center().y();
-                QVERIFY2(inOrder, qPrintable(at + stops[i - 1]->objectName() +
-                                             QStringLiteral(" then ") + stops[i]->objectName()));
-            }
+            CheckTabOrder(window.get(), 6);
+            if (QTest::currentTestFailed())
+                return;
         }
         auto* screen = static_cast<AllLoading*>(windows.front().get());
         QCOMPARE(AccessibleName(screen->Loads()),

@@ -11,6 +11,7 @@
 #include "core/appdata.h"
 #include "core/units.h"
 #include "loads/SVOrient.h"
+#include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "shell/SVLanguage.h"
 #include "widgets/flowscreen.h"
@@ -64,15 +65,6 @@ QList<double> Reported(const QSignalSpy& spy) {
         values << arguments.at(0).toDouble();
     return values;
 }
-
-class SilentNavigator : public Navigator {
-public:
-    void OpenScreen(int) override {}
-    void CloseScreen() override {}
-    void UpdateMenus() override {}
-    void StartNewApplication() override {}
-    void ShowFlowControls(bool) override {}
-};
 
 } // namespace
 

@@ -26,16 +26,13 @@
 #include "profile/AllDwell.h"
 #include "profile/InsertWhat.h"
 #include "profile/kinematics.h"
+#include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "text/messages.h"
 #include "text/texts.h"
 #include "widgets/numericfield.h"
 
 using namespace sorvantis;
-
-// How a user ends a dialog without accepting it.
-enum class Way { Button, Escape, TitleBar };
-Q_DECLARE_METATYPE(Way)
 
 namespace {
 
@@ -115,19 +112,6 @@ bool Same(const std::vector<MotionSeg>& a, const std::vector<MotionSeg>& b) {
         [](const MotionSeg& x, const MotionSeg& y) { return Fields(x) == Fields(y); });
 }
 
-QString AccessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-QRect GlobalRect(const QWidget* widget) {
-    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
-}
-
-QString Plain(QString caption) {
-    return caption.remove(QLatin1Char('&'));
-}
-
 // The caption of a label, button, frame, or a window's title.
 QString Caption(QObject* control) {
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -156,19 +140,11 @@ void Act(QWidget* dialog, const QStringList& actions) {
     }
 }
 
-void End(QDialog* dialog, Way way, QAbstractButton* cancel, QWidget* inside) {
+// Ends `dialog` without accepting it (by Cancel, Esc or the title bar), shown again first
+// whatever was done in it.
+void ShowThenEnd(QDialog* dialog, Way way, QAbstractButton* cancel, QWidget* inside) {
     dialog->show();
-    switch (way) {
-    case Way::Button:
-        cancel->click();
-        break;
-    case Way::Escape:
-        QTest::keyClick(inside, Qt::Key_Escape);
-        break;
-    case Way::TitleBar:
-        dialog->windowHandle()->close();
-        break;
-    }
+    End(dialog, way, cancel, inside);
 }
 
 } // namespace
@@ -606,7 +582,7 @@ private slots:
             profileDialog.show();
             Act(&profileDialog, {"MoveDistance=20", "MaxVel=9", "ByTime", "MoveTime=4",
                                  "AccDecTime=1", "Reverse", "PressureAvail=50", "View"});
-            End(&profileDialog, way, profileDialog.Cancel(), profileDialog.Forward());
+            ShowThenEnd(&profileDialog, way, profileDialog.Cancel(), profileDialog.Forward());
             QVERIFY(!profileDialog.isVisible());
             outcome = profileDialog.Outcome();
         } else {
@@ -614,7 +590,7 @@ private slots:
             QVERIFY(!dwellDialog.Refused());
             dwellDialog.show();
             Act(&dwellDialog, {"DwellTime=5", "PressureAvail=60", "EditPrevious"});
-            End(&dwellDialog, way, dwellDialog.Cancel(), dwellDialog.UsePrevious());
+            ShowThenEnd(&dwellDialog, way, dwellDialog.Cancel(), dwellDialog.UsePrevious());
             QVERIFY(!dwellDialog.isVisible());
             outcome = dwellDialog.Outcome();
         }
@@ -764,38 +740,16 @@ private slots:
                     QVERIFY2(!AccessibleName(field).isEmpty(),
                              qPrintable(at + field->objectName()));
 
-            QList<QKeySequence> taken;
-            QStringList captions;
-            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
-                if (button->isVisible() && !button->text().isEmpty())
-                    captions << button->text();
-            for (QLabel* label : dialog->findChildren<QLabel*>())
-                if (label->buddy() && label->isVisible())
-                    captions << label->text();
+            const QStringList captions = MnemonicCaptions(dialog, true);
             QVERIFY2(captions.size() >= 2, qPrintable(at));
-            for (const QString& caption : captions) {
-                const QKeySequence key = QKeySequence::mnemonic(caption);
-                QVERIFY2(!key.isEmpty() && !taken.contains(key), qPrintable(at + caption));
-                taken << key;
-            }
+            CheckMnemonics(captions, {}, at);
+            if (QTest::currentTestFailed())
+                return;
 
-            QList<QWidget*> stops;
-            for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
-                if (dialog->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
-                    w->isVisible() && w->isEnabled())
-                    stops << w;
-            QVERIFY2(stops.size() >= 2, qPrintable(at));
-            for (qsizetype i = 1; i < stops.size(); ++i) {
-                const QRect before = GlobalRect(stops[i - 1]);
-                const QRect after = GlobalRect(stops[i]);
-                const bool sameRow =
-                    (after.center().y() >= before.top() && after.center().y() <= before.bottom()) ||
-                    (before.center().y() >= after.top() && before.center().y() <= after.bottom());
-                const bool inOrder = sameRow ? after.left() > before.left()
-                                             : after.center().y() > before.center().y();
-                QVERIFY2(inOrder, qPrintable(at + stops[i - 1]->objectName() +
-                                             QStringLiteral(" then ") + stops[i]->objectName()));
-            }
+            // The dialog is shown, so what is visible to it is what is on the screen.
+            CheckTabOrder(dialog, 2);
+            if (QTest::currentTestFailed())
+                return;
         }
         // The fields that have no label of their own are named by their shape options.
         QCOMPARE(AccessibleName(add.ConstantVel()), QStringLiteral("Constant Speed Distance"));

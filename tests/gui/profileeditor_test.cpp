@@ -18,6 +18,7 @@
 #include "core/units.h"
 #include "profile/AllAdvPrf.h"
 #include "profile/InsertWhat.h"
+#include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "text/messages.h"
 #include "text/texts.h"
@@ -26,15 +27,13 @@ using namespace sorvantis;
 
 namespace {
 
-class RecordingNavigator : public Navigator {
+// A main window that records which screens were opened and how many closed.
+class RecordingNavigator : public SilentNavigator {
 public:
     std::vector<int> Opened;
     int Closed = 0;
     void OpenScreen(int code) override { Opened.push_back(code); }
     void CloseScreen() override { ++Closed; }
-    void UpdateMenus() override {}
-    void StartNewApplication() override {}
-    void ShowFlowControls(bool) override {}
 };
 
 // A forward trapezoid by speed: 12 in at 6 in/s takes 3 s, a third for each phase.

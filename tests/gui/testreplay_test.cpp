@@ -16,6 +16,7 @@
 #include "core/units.h"
 #include "profile/AllTestPrf.h"
 #include "profile/kinematics.h"
+#include "screenchecks.h"
 #include "text/texts.h"
 
 using namespace sorvantis;
@@ -47,15 +48,6 @@ MotionSeg Dwell(float seconds) {
     s.AccDecOrConst = 2;
     s.DwellTime = seconds;
     return s;
-}
-
-QString AccessibleName(QWidget* widget) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-QString Plain(QString caption) {
-    return caption.remove(QLatin1Char('&'));
 }
 
 } // namespace
@@ -332,12 +324,10 @@ private slots:
         Build(Trapezoid);
         AllTestPrf window(*state_);
         window.show();
-        QList<QKeySequence> taken;
-        for (QPushButton* button : {window.Begin(), window.Stopit(), window.Done()}) {
-            const QKeySequence key = QKeySequence::mnemonic(button->text());
-            QVERIFY2(!key.isEmpty() && !taken.contains(key), qPrintable(button->text()));
-            taken << key;
-        }
+        CheckMnemonics({window.Begin()->text(), window.Stopit()->text(), window.Done()->text()}, {},
+                       QString());
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(AccessibleName(window.Rodless()),
                  QStringLiteral("Position of the carrier on its stroke"));
         QVERIFY(!AccessibleName(window.RodlessPicture()).isEmpty());
