@@ -290,23 +290,49 @@ TEST(Sizing, BeltFailures) {
     EXPECT_EQ(state.Results[0].BeltText, "Failed Belt Max Linear Speed.    60.00 >50");
 }
 
-TEST(Sizing, SortByPriceKeepsTheRunOrderOfEqualPrices) {
-    AppState state;
-    for (int price : {300, 100, 200, 100, 300}) {
-        ActResult r;
-        r.ListPrice = Currency::FromDouble(price);
-        r.CatalogRow = LastIndex(state.Results) + 1;
-        state.Results.push_back(r);
+TEST(Sizing, SortByPriceExchangesWholeRecords) {
+    // Prices in run order, and the run positions the exchange sort leaves them in.
+    const struct {
+        std::vector<int> Prices;
+        std::vector<int> Order;
+    } cases[] = {
+        {{300, 100, 200, 100, 300}, {1, 3, 2, 0, 4}},
+        // The 100 swaps with the first 200 and carries it past the second one.
+        {{200, 200, 100}, {2, 1, 0}},
+        {{100, 200, 200, 200}, {0, 1, 2, 3}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        AppState state;
+        for (int price : c.Prices) {
+            ActResult r;
+            r.ListPrice = Currency::FromDouble(price);
+            r.CatalogRow = LastIndex(state.Results) + 1;
+            state.Results.push_back(r);
+        }
+        SortByPrice(state);
+        std::vector<int> rows;
+        for (const ActResult& r : state.Results)
+            rows.push_back(r.CatalogRow);
+        EXPECT_EQ(rows, c.Order);
+        // A sorted list stays as it is, so positions saved with a file still point at the
+        // same records.
+        SortByPrice(state);
+        rows.clear();
+        for (const ActResult& r : state.Results)
+            rows.push_back(r.CatalogRow);
+        EXPECT_EQ(rows, c.Order);
     }
-    SortByPrice(state);
-    std::vector<int> rows;
-    for (const ActResult& r : state.Results)
-        rows.push_back(r.CatalogRow);
-    EXPECT_EQ(rows, (std::vector<int>{1, 3, 2, 0, 4}));
+}
 
+TEST(Sizing, ChoosingAResultTakesItsOwnWorstSegment) {
+    AppState state;
+    state.Results.resize(3);
     state.Results[2].PeakSegment = 7;
+    state.CurApp.PeakSegment = 1;
     ChooseResult(state, 2);
     EXPECT_EQ(state.CurApp.PeakSegment, 7);
+    EXPECT_EQ(state.ChosenResult.PeakSegment, 7);
 }
 
 TEST(Sizing, TNutsIncludedByStroke) {

@@ -542,14 +542,21 @@ int SizeApplication(AppState& state, SVData& data) {
 }
 
 void SortByPrice(AppState& state) {
-    std::stable_sort(
-        state.Results.begin(), state.Results.end(),
-        [](const ActResult& a, const ActResult& b) { return a.ListPrice < b.ListPrice; });
+    // An exchange sort, as the lists have always been ordered: files saved at the results
+    // stage select an actuator by its position, so equal prices must come out in the order
+    // this sort gives them, not in the order of the run.
+    std::vector<ActResult>& results = state.Results;
+    for (size_t j = 0; j + 1 < results.size(); ++j)
+        for (size_t i = j + 1; i < results.size(); ++i)
+            if (results[i].ListPrice < results[j].ListPrice)
+                std::swap(results[i], results[j]);
 }
 
 void ChooseResult(AppState& state, int index) {
     state.ChosenResult = state.Results[static_cast<size_t>(index)];
-    state.CurApp.PeakSegment = state.ChosenResult.PeakSegment;
+    // A profile without segments has no worst one: the application keeps what it had.
+    if (state.ChosenResult.PeakSegment >= 0)
+        state.CurApp.PeakSegment = state.ChosenResult.PeakSegment;
 }
 
 } // namespace sorvantis

@@ -76,7 +76,9 @@ void FormatForceTexts(Candidate& candidate);
 void CountTNuts(Candidate& candidate);
 void ComputeUnitWeight(Candidate& candidate);
 
-// Orders Results by list price, lowest first; equal prices keep the order of the run.
+// Orders Results by list price, lowest first, by exchanging whole records: a record may be
+// carried past others of its price, so equal prices need not keep the order of the run.
+// Sorting a sorted list changes nothing.
 void SortByPrice(AppState& state);
 
 // Makes result `index` the chosen one: ChosenResult and CurApp.PeakSegment follow it.
