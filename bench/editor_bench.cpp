@@ -1,12 +1,19 @@
-// The profile editor on a profile of 200 segments with three loads and forces each, offscreen:
-// opening the screen, and an edit followed by the redraw of the list and the chart.
+// The screens at scale, offscreen: the profile editor on a profile of 200 segments with three
+// loads and forces each (opening the screen, and an edit followed by the redraw of the list and
+// the chart), and entering the results screen on the 1,000-row catalog (sizing, sorting and
+// filling both lists).
 #include <QApplication>
+#include <QListWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "benchapp.h"
 #include "core/appfile.h"
+#include "core/fileio.h"
 #include "core/units.h"
 #include "profile/AllAdvPrf.h"
+#include "results/PneumResults.h"
+#include "text/svdata.h"
 #include "text/texts.h"
 #include "widgets/flowscreen.h"
 #include "widgets/prompter.h"
@@ -103,10 +110,38 @@ void BM_EditAndRedraw(benchmark::State& bench) {
     }
 }
 
+void BM_EnterResults(benchmark::State& bench) {
+    AppState state = LargeApplication(Language::English);
+    SetUnitLabels(state);
+    QuietPrompter prompt;
+    StillNavigator nav;
+    const std::string catalog = LargeCatalog();
+    int matched = 0;
+    for (auto _ : bench) {
+        state.CurApp.CurrentScreen = Screen::Profile;
+        SVData data(FindDataFile(TextDatabaseName), catalog);
+        std::unique_ptr<PneumResults> screen(
+            PneumResults::Open(ScreenContext{state, prompt, nav}, data));
+        if (!screen) {
+            bench.SkipWithError("the application was refused");
+            break;
+        }
+        screen->show();
+        QCoreApplication::processEvents();
+        matched = screen->ListActuators()->count();
+        bench.PauseTiming();
+        screen.reset();
+        bench.ResumeTiming();
+    }
+    bench.counters["results"] = static_cast<double>(state.Results.size());
+    bench.counters["matched"] = matched;
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterResults)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,7 @@
 #include "core/appdata.h"
 #include "loads/SVOrient.h"
 #include "profile/AllAdvPrf.h"
+#include "results/PneumResults.h"
 #include "shell/SVMDIForm.h"
 #include "shell/SVUnits.h"
 
@@ -15,6 +16,12 @@ void RegisterScreens(SVMDIForm& window) {
                           [](const ScreenContext& context) { return new SVOrient(context); });
     window.RegisterScreen(Screen::Profile,
                           [](const ScreenContext& context) { return new AllAdvPrf(context); });
+    // An application file saved at the results stage or later opens on the results, sized
+    // again, its last choice selected.
+    for (int code : {Screen::Results, Screen::ResultsFromFile})
+        window.RegisterScreen(code, [](const ScreenContext& context) -> FlowScreen* {
+            return PneumResults::Open(context);
+        });
 }
 
 } // namespace sorvantis

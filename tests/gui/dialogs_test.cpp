@@ -25,6 +25,7 @@
 #include "core/appdata.h"
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
+#include "results/PneumResults.h"
 #include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "shell/SVAbout.h"
@@ -296,6 +297,10 @@ private slots:
         check(&about, false);
         check(Open<SVUnits>(Screen::Units), true);
         check(Open<SVOrient>(Screen::Orientation), true);
+        // The results of an application sized without segments: every button of the screen.
+        state_->CurApp.StrokeLength = 24;
+        auto* results = Open<PneumResults>(Screen::Results);
+        check(results, true);
     }
 
     // Tab goes through each window in reading order: row by row, left to right in a row.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -22,11 +23,13 @@
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
 #include "profile/AllAdvPrf.h"
+#include "results/PneumResults.h"
 #include "scriptedprompter.h"
 #include "shell/SVDisclaimer.h"
 #include "shell/SVLanguage.h"
 #include "shell/SVMDIForm.h"
 #include "shell/SVUnits.h"
+#include "text/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/prompter.h"
 
@@ -206,9 +209,9 @@ private slots:
         QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
 
         // The program's own messages and Qt's own dialogs speak French too.
-        window_->OpenScreen(Screen::Results);
+        window_->OpenScreen(Screen::Accessories);
         QCOMPARE(prompter_->Shown.takeLast(),
-                 QStringLiteral("L'écran des résultats n'est pas encore disponible dans cette "
+                 QStringLiteral("L'écran des accessoires n'est pas encore disponible dans cette "
                                 "version."));
         QCOMPARE(Action(window_.get(), "Actuator")->toolTip(),
                  QStringLiteral("Charge et orientation"));
@@ -356,11 +359,32 @@ private slots:
         QCOMPARE(state_->CurApp.PeakSpeed, 10.0f);
         QVERIFY(Action(window_.get(), "mnuMotion")->isEnabled());
         QVERIFY(Action(window_.get(), "mnuPasteEnd")->isEnabled());
-        // A file saved on a later screen still stops at the orientation screen and says why.
-        QVERIFY(window_->OpenFile(SavedApplication(QStringLiteral("results.tsp"), Screen::Results),
-                                  false));
+        // A file saved at the results stage or later opens on the results, sized again, with
+        // its last choice selected.
+        AppState sized;
+        QVERIFY(!OpenApplication(sized, SORVANTIS_EXAMPLES "/pick-and-place.tsp"));
+        sized.CurApp.CurrentScreen = Screen::Accessories;
+        sized.CurApp.SelectedIndex = 2;
+        const QString results = FilePath(QStringLiteral("results.tsp"));
+        QVERIFY(!SaveApplication(sized, results.toStdString()));
+        const size_t shown = prompter_->Shown.size();
+        QVERIFY(window_->OpenFile(results, false));
         QApplication::processEvents();
-        QVERIFY(prompter_->Shown.takeLast().contains(QStringLiteral("not available")));
+        QCOMPARE(static_cast<size_t>(prompter_->Shown.size()), shown);
+        auto* screen = Active<PneumResults>();
+        QVERIFY(screen);
+        QCOMPARE(screen->ListActuators()->currentRow(), 2);
+        QCOMPARE(state_->CurApp.CurrentScreen, Screen::Results);
+        QVERIFY(Action(window_.get(), "mnuSize")->isEnabled());
+
+        // One that cannot be sized says why and goes back to where it can be put right.
+        sized.CurApp.StrokeLength = 0;
+        const QString strokeless = FilePath(QStringLiteral("strokeless.tsp"));
+        QVERIFY(!SaveApplication(sized, strokeless.toStdString()));
+        QVERIFY(window_->OpenFile(strokeless, false));
+        QApplication::processEvents();
+        QCOMPARE(prompter_->Shown.takeLast(),
+                 QString::fromStdString(state_->Texts[Msg::SelectOrientationAndStroke]));
         QVERIFY(Active<SVOrient>());
     }
 

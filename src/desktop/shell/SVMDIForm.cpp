@@ -81,6 +81,8 @@ constexpr OwnMessage ReportsNotBuilt{9202,
                                      "The report pages are not available in this version yet."};
 constexpr OwnMessage ReportSetupNotBuilt{9203,
                                          "The report setup is not available in this version yet."};
+constexpr OwnMessage AccessoriesNotBuilt{
+    9211, "The accessories screen is not available in this version yet."};
 constexpr OwnMessage CannotOpen{9204, "The application could not be opened."};
 constexpr OwnMessage CannotSave{9205,
                                 "The application could not be saved; it is still open as it was."};
@@ -412,6 +414,9 @@ void SVMDIForm::OpenScreen(int code) {
     }
     CloseScreen();
     FlowScreen* screen = screens_.at(code)({state_, prompter_, *this});
+    // A screen that cannot open has said why and opened the one the user goes on from.
+    if (!screen)
+        return;
     // The sub-window owns the screen's widget from here on.
     activeWindow_ = area_->addSubWindow(screen->Widget(), Qt::SubWindow | Qt::CustomizeWindowHint |
                                                               Qt::WindowTitleHint);
@@ -431,10 +436,11 @@ void SVMDIForm::CloseScreen() {
 }
 
 void SVMDIForm::ShowNotBuilt(int code) {
-    prompter_.Message(
-        OwnText(state_, code == Screen::Profile ? ProfileNotBuilt.Number : ResultsNotBuilt.Number,
-                code == Screen::Profile ? ProfileNotBuilt.English : ResultsNotBuilt.English),
-        Prompter::Icon::Information);
+    const OwnMessage& message = code == Screen::Profile   ? ProfileNotBuilt
+                                : code == Screen::Results ? ResultsNotBuilt
+                                                          : AccessoriesNotBuilt;
+    prompter_.Message(OwnText(state_, message.Number, message.English),
+                      Prompter::Icon::Information);
 }
 
 void SVMDIForm::UpdateMenus() {

@@ -17,9 +17,11 @@ double OrZero(double x) {
     return std::isfinite(x) ? x : 0;
 }
 
-// Rounding of the belt figures: to the nearest, ties to even.
+// Rounding of the belt figures: to the nearest, ties to even. The powers of ten are exact, as
+// pow gives them, without a call to pow on every step of every candidate.
 double RoundTo(double x, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    constexpr double Scale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scale = Scale[decimals];
     return std::nearbyint(x * scale) / scale;
 }
 
