@@ -374,6 +374,10 @@ private slots:
         auto* screen = Active<PneumResults>();
         QVERIFY(screen);
         QCOMPARE(screen->ListActuators()->currentRow(), 2);
+        // The keyboard is on the screen just opened, so its mnemonics work at once.
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCOMPARE(QApplication::focusWidget(), screen->ListActuators());
         QCOMPARE(state_->CurApp.CurrentScreen, Screen::Results);
         QVERIFY(Action(window_.get(), "mnuSize")->isEnabled());
 
