@@ -300,6 +300,8 @@ private slots:
                  QStringLiteral("Graphiques des moments et des charges"));
         // The disclaimer is the same in every language.
         QVERIFY(screen_->Disclaimer()->text().startsWith(QStringLiteral("The listed actuators")));
+        // French captions that start alike still get keys of their own.
+        CheckMnemonics(MnemonicCaptions(screen_.get()), {}, QStringLiteral("PneumResults: "));
     }
 
     void WhyFailedListsEveryCheck() {

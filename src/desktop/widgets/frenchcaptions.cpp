@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 
 #include "core/appdata.h"
 #include "text/svdata.h"
@@ -31,14 +32,36 @@ bool HasMnemonic(QString text) {
     return text.remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
 }
 
-void SetText(QObject* target, QString text) {
+// Where the mnemonic of `text` goes: the first letter of a word that no caption before it in
+// the run holds, else any letter no caption holds, else the first letter.
+qsizetype MnemonicPosition(const QString& text, const QSet<QChar>& taken) {
+    qsizetype first = -1;
+    qsizetype free = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLetterOrNumber())
+            continue;
+        if (first < 0)
+            first = i;
+        if (taken.contains(text[i].toLower()))
+            continue;
+        const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
+        if (wordStart)
+            return i;
+        if (free < 0)
+            free = i;
+    }
+    return free >= 0 ? free : first;
+}
+
+// Sets the caption; one that had a mnemonic keeps one, on a letter the run's other captions
+// (`taken`) do not hold.
+void SetText(QObject* target, QString text, QSet<QChar>& taken) {
     if (HasMnemonic(CurrentText(target)) && !HasMnemonic(text)) {
         text.replace(QStringLiteral("&"), QStringLiteral("&&"));
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i].isLetterOrNumber()) {
-                text.insert(i, QLatin1Char('&'));
-                break;
-            }
+        const qsizetype at = MnemonicPosition(text, taken);
+        if (at >= 0) {
+            taken.insert(text[at].toLower());
+            text.insert(at, QLatin1Char('&'));
         }
     }
     if (auto* label = qobject_cast<QLabel*>(target))
@@ -75,6 +98,7 @@ void ApplyFrenchCaptions(const AppState& state, SVData& data,
                          std::initializer_list<Caption> captions) {
     if (!state.IsFrench())
         return;
+    QSet<QChar> taken;
     for (const Caption& c : captions) {
         if (!c.Target)
             continue;
@@ -85,7 +109,7 @@ void ApplyFrenchCaptions(const AppState& state, SVData& data,
         if (c.Part == Caption::Kind::ToolTip)
             SetToolTip(c.Target, text);
         else
-            SetText(c.Target, text);
+            SetText(c.Target, text, taken);
     }
 }
 
