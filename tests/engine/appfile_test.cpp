@@ -443,10 +443,12 @@ TEST(AppChanged, ComparesTheListedFieldsOnly) {
         {"quote expires", [](AppState& s) { s.CurApp.QuoteExpires.Days += 1; }, true},
         {"segment acceleration", [](AppState& s) { s.Motions[0].SegAccel = 99; }, false},
         {"segment selection", [](AppState& s) { s.Motions[0].Selected = true; }, false},
-        {"metric port", [](AppState& s) { s.CurApp.MetricPort = 1; }, false},
+        // Saved with the file and set on the accessories screen: a change of either is asked
+        // about at exit.
+        {"metric port", [](AppState& s) { s.CurApp.MetricPort = 1; }, true},
         {"current screen", [](AppState& s) { s.CurApp.CurrentScreen = 80; }, false},
         {"shock option", [](AppState& s) { s.CurApp.ShockOption = 1; }, false},
-        {"cable", [](AppState& s) { s.CurApp.Cable = 0; }, false},
+        {"cable", [](AppState& s) { s.CurApp.Cable = 0; }, true},
         {"home load", [](AppState& s) { s.CurApp.HomeLoad = 3; }, false},
         {"keypad", [](AppState& s) { s.CurApp.Keypad = 1; }, true},
     };

@@ -79,8 +79,6 @@ constexpr OwnMessage ResultsNotBuilt{9201,
                                      "The results screen is not available in this version yet."};
 constexpr OwnMessage ReportsNotBuilt{9202,
                                      "The report pages are not available in this version yet."};
-constexpr OwnMessage ReportSetupNotBuilt{9203,
-                                         "The report setup is not available in this version yet."};
 constexpr OwnMessage AccessoriesNotBuilt{
     9211, "The accessories screen is not available in this version yet."};
 constexpr OwnMessage CannotOpen{9204, "The application could not be opened."};
@@ -231,7 +229,7 @@ void SVMDIForm::BuildMenus() {
     connect(mnuSize_, &QAction::triggered, this, [this] { JumpTo(Screen::Results); });
     connect(mnuLanguage_, &QAction::triggered, this, &SVMDIForm::OpenLanguageDialog);
     connect(mnuReportSetup_, &QAction::triggered, this, [this] {
-        Say(ReportSetupNotBuilt);
+        Forward(&FlowScreen::ReportSetup);
         Forward(&FlowScreen::DisplayLogo);
     });
     connect(mnuDeleteMotion_, &QAction::triggered, this,
@@ -436,9 +434,10 @@ void SVMDIForm::CloseScreen() {
 }
 
 void SVMDIForm::ShowNotBuilt(int code) {
-    const OwnMessage& message = code == Screen::Profile   ? ProfileNotBuilt
-                                : code == Screen::Results ? ResultsNotBuilt
-                                                          : AccessoriesNotBuilt;
+    const OwnMessage& message = code == Screen::Profile       ? ProfileNotBuilt
+                                : code == Screen::Results     ? ResultsNotBuilt
+                                : code == Screen::Accessories ? AccessoriesNotBuilt
+                                                              : ReportsNotBuilt;
     prompter_.Message(OwnText(state_, message.Number, message.English),
                       Prompter::Icon::Information);
 }

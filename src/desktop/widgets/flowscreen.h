@@ -24,6 +24,8 @@ public:
     virtual void RemoteUnload() {}
     virtual void btnPrint_Click() {}
     virtual void DisplayLogo() {}
+    // The report defaults dialog of the screen that offers it.
+    virtual void ReportSetup() {}
     virtual void btnDeleteMotion() {}
     virtual void btnInsertMotion() {}
     virtual void btnCopySegs() {}

@@ -353,7 +353,8 @@ bool AppChanged(const AppState& state) {
         c.ReservedText != s.ReservedText || c.FileRef != s.FileRef ||
         c.IsModifiedStandard != s.IsModifiedStandard || c.ModDescription != s.ModDescription ||
         c.PriceAdjustment != s.PriceAdjustment || c.StrokeLength != s.StrokeLength ||
-        c.ActuatorTilt != s.ActuatorTilt || c.TubeSupports != s.TubeSupports)
+        c.ActuatorTilt != s.ActuatorTilt || c.TubeSupports != s.TubeSupports ||
+        c.MetricPort != s.MetricPort || c.Cable != s.Cable)
         return true;
     for (size_t i = 0; i < state.Motions.size(); ++i)
         if (!SameSegment(state.Motions[i], state.SavedMotions[i]))
