@@ -3,6 +3,7 @@
 #include "core/appdata.h"
 #include "loads/SVOrient.h"
 #include "profile/AllAdvPrf.h"
+#include "quote/SVAcc.h"
 #include "results/PneumResults.h"
 #include "shell/SVMDIForm.h"
 #include "shell/SVUnits.h"
@@ -16,6 +17,8 @@ void RegisterScreens(SVMDIForm& window) {
                           [](const ScreenContext& context) { return new SVOrient(context); });
     window.RegisterScreen(Screen::Profile,
                           [](const ScreenContext& context) { return new AllAdvPrf(context); });
+    window.RegisterScreen(Screen::Accessories,
+                          [](const ScreenContext& context) { return new SVAcc(context); });
     // An application file saved at the results stage or later opens on the results, sized
     // again, its last choice selected.
     for (int code : {Screen::Results, Screen::ResultsFromFile})

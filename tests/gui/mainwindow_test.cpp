@@ -209,9 +209,10 @@ private slots:
         QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
 
         // The program's own messages and Qt's own dialogs speak French too.
-        window_->OpenScreen(Screen::Accessories);
+        window_->OpenScreen(Screen::DataReport);
+        QVERIFY(!prompter_->Shown.isEmpty());
         QCOMPARE(prompter_->Shown.takeLast(),
-                 QStringLiteral("L'écran des accessoires n'est pas encore disponible dans cette "
+                 QStringLiteral("Les pages du rapport ne sont pas encore disponibles dans cette "
                                 "version."));
         QCOMPARE(Action(window_.get(), "Actuator")->toolTip(),
                  QStringLiteral("Charge et orientation"));

@@ -73,14 +73,8 @@ private:
 };
 
 // Texts of the program's own, with their text numbers in the language table.
-constexpr OwnMessage ProfileNotBuilt{
-    9200, "The motion profile screen is not available in this version yet."};
-constexpr OwnMessage ResultsNotBuilt{9201,
-                                     "The results screen is not available in this version yet."};
 constexpr OwnMessage ReportsNotBuilt{9202,
                                      "The report pages are not available in this version yet."};
-constexpr OwnMessage AccessoriesNotBuilt{
-    9211, "The accessories screen is not available in this version yet."};
 constexpr OwnMessage CannotOpen{9204, "The application could not be opened."};
 constexpr OwnMessage CannotSave{9205,
                                 "The application could not be saved; it is still open as it was."};
@@ -293,7 +287,7 @@ void SVMDIForm::Forward(void (FlowScreen::*operation)()) {
 
 void SVMDIForm::JumpTo(int code) {
     if (!Available(code)) {
-        ShowNotBuilt(code);
+        ShowNotBuilt();
         return;
     }
     Forward(&FlowScreen::RemoteUnload);
@@ -407,7 +401,7 @@ void SVMDIForm::closeEvent(QCloseEvent* event) {
 
 void SVMDIForm::OpenScreen(int code) {
     if (!Available(code)) {
-        ShowNotBuilt(code);
+        ShowNotBuilt();
         return;
     }
     CloseScreen();
@@ -433,12 +427,9 @@ void SVMDIForm::CloseScreen() {
     active_ = nullptr;
 }
 
-void SVMDIForm::ShowNotBuilt(int code) {
-    const OwnMessage& message = code == Screen::Profile       ? ProfileNotBuilt
-                                : code == Screen::Results     ? ResultsNotBuilt
-                                : code == Screen::Accessories ? AccessoriesNotBuilt
-                                                              : ReportsNotBuilt;
-    prompter_.Message(OwnText(state_, message.Number, message.English),
+void SVMDIForm::ShowNotBuilt() {
+    // Only the report pages after the sizing report are still to come.
+    prompter_.Message(OwnText(state_, ReportsNotBuilt.Number, ReportsNotBuilt.English),
                       Prompter::Icon::Information);
 }
 
@@ -563,7 +554,7 @@ bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
     CloseScreen();
     if (!Available(screen)) {
         // A screen not built yet: say so and show where the application starts.
-        ShowNotBuilt(screen);
+        ShowNotBuilt();
         screen = Screen::Orientation;
     }
     OpenScreen(screen);

@@ -98,7 +98,7 @@ private:
     void InstallQtTranslations(bool french);
     // Whether the screen of `code` is registered; the later ones come with later work.
     bool Available(int code) const;
-    void ShowNotBuilt(int code);
+    void ShowNotBuilt();
     void OpenLanguageDialog();
     void OpenAbout();
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <optional>
 
 #include "core/appdata.h"
 #include "text/svdata.h"
@@ -32,8 +33,8 @@ bool HasMnemonic(QString text) {
     return text.remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
 }
 
-// Where the mnemonic of `text` goes: the first letter of a word that no caption before it in
-// the run holds, else any letter no caption holds, else the first letter.
+// Where the mnemonic of `text` goes: the first letter of a word whose key is not `taken`, else
+// any letter whose key is not taken, else the first letter.
 qsizetype MnemonicPosition(const QString& text, const QSet<QChar>& taken) {
     qsizetype first = -1;
     qsizetype free = -1;
@@ -51,6 +52,44 @@ qsizetype MnemonicPosition(const QString& text, const QSet<QChar>& taken) {
             free = i;
     }
     return free >= 0 ? free : first;
+}
+
+// The letter a caption's mnemonic is on, lower case; none without one.
+std::optional<QChar> MnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i; // "&&" is an ampersand
+    }
+    return std::nullopt;
+}
+
+// The mnemonics of the window of the captions that the list leaves as they are: the French
+// captions must not take their keys.
+QSet<QChar> KeysKept(std::initializer_list<Caption> captions) {
+    QSet<QChar> keys;
+    QWidget* window = nullptr;
+    QSet<const QObject*> listed;
+    for (const Caption& c : captions) {
+        listed.insert(c.Target);
+        if (auto* widget = qobject_cast<QWidget*>(c.Target); widget && !window)
+            window = widget->window();
+    }
+    if (!window)
+        return keys;
+    QStringList kept;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!listed.contains(button))
+            kept << button->text();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() && !listed.contains(label))
+            kept << label->text();
+    for (const QString& text : kept)
+        if (const auto letter = MnemonicLetter(text))
+            keys.insert(*letter);
+    return keys;
 }
 
 // Sets the caption; one that had a mnemonic keeps one, on a letter the run's other captions
@@ -98,7 +137,7 @@ void ApplyFrenchCaptions(const AppState& state, SVData& data,
                          std::initializer_list<Caption> captions) {
     if (!state.IsFrench())
         return;
-    QSet<QChar> taken;
+    QSet<QChar> taken = KeysKept(captions);
     for (const Caption& c : captions) {
         if (!c.Target)
             continue;

@@ -26,7 +26,7 @@ inline Caption ToolTip(QObject* target, int number) {
 // In French, sets each target's caption (label, button, group, action, menu, or a window's
 // title) or tool tip to the text of its number; in English nothing is looked up. A number the
 // text store lacks keeps the English caption. A caption that had a keyboard mnemonic keeps one,
-// on the first letter of a French word that no caption before it in the list holds.
+// on the first letter of a French word whose key no other caption of its window holds.
 void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> captions);
 // The same within a run of lookups the caller already holds.
 void ApplyFrenchCaptions(const AppState& state, SVData& data,
