@@ -25,6 +25,7 @@
 #include "core/appdata.h"
 #include "loads/AllWhichisup.h"
 #include "loads/SVOrient.h"
+#include "quote/SVAcc.h"
 #include "results/PneumResults.h"
 #include "screenchecks.h"
 #include "scriptedprompter.h"
@@ -301,6 +302,7 @@ private slots:
         state_->CurApp.StrokeLength = 24;
         auto* results = Open<PneumResults>(Screen::Results);
         check(results, true);
+        check(Open<SVAcc>(Screen::Accessories), true);
     }
 
     // Tab goes through each window in reading order: row by row, left to right in a row.
