@@ -209,11 +209,6 @@ private slots:
         QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
 
         // The program's own messages and Qt's own dialogs speak French too.
-        window_->OpenScreen(Screen::DataReport);
-        QVERIFY(!prompter_->Shown.isEmpty());
-        QCOMPARE(prompter_->Shown.takeLast(),
-                 QStringLiteral("Les pages du rapport ne sont pas encore disponibles dans cette "
-                                "version."));
         QCOMPARE(Action(window_.get(), "Actuator")->toolTip(),
                  QStringLiteral("Charge et orientation"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Ouvrir"));

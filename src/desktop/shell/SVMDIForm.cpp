@@ -73,8 +73,6 @@ private:
 };
 
 // Texts of the program's own, with their text numbers in the language table.
-constexpr OwnMessage ReportsNotBuilt{9202,
-                                     "The report pages are not available in this version yet."};
 constexpr OwnMessage CannotOpen{9204, "The application could not be opened."};
 constexpr OwnMessage CannotSave{9205,
                                 "The application could not be saved; it is still open as it was."};
@@ -216,7 +214,8 @@ void SVMDIForm::BuildMenus() {
     connect(mnuSaveAs_, &QAction::triggered, this, &SVMDIForm::SaveAs);
     connect(mnuPrinterSetup_, &QAction::triggered, this, [this] { prompter_.PrinterSetup(); });
     connect(mnuPrint_, &QAction::triggered, this, [this] { Forward(&FlowScreen::btnPrint_Click); });
-    connect(mnuSavePdf_, &QAction::triggered, this, [this] { Say(ReportsNotBuilt); });
+    connect(mnuSavePdf_, &QAction::triggered, this,
+            [this] { Forward(&FlowScreen::SaveReportToPdf); });
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuOrientation_, &QAction::triggered, this, [this] { JumpTo(Screen::Orientation); });
     connect(mnuMotion_, &QAction::triggered, this, [this] { JumpTo(Screen::Profile); });
@@ -286,10 +285,8 @@ void SVMDIForm::Forward(void (FlowScreen::*operation)()) {
 }
 
 void SVMDIForm::JumpTo(int code) {
-    if (!Available(code)) {
-        ShowNotBuilt();
+    if (!Available(code))
         return;
-    }
     Forward(&FlowScreen::RemoteUnload);
     OpenScreen(code);
 }
@@ -400,10 +397,8 @@ void SVMDIForm::closeEvent(QCloseEvent* event) {
 // --- Screens ---------------------------------------------------------------------------------
 
 void SVMDIForm::OpenScreen(int code) {
-    if (!Available(code)) {
-        ShowNotBuilt();
+    if (!Available(code))
         return;
-    }
     CloseScreen();
     FlowScreen* screen = screens_.at(code)({state_, prompter_, *this});
     // A screen that cannot open has said why and opened the one the user goes on from.
@@ -425,12 +420,6 @@ void SVMDIForm::CloseScreen() {
     activeWindow_->deleteLater();
     activeWindow_ = nullptr;
     active_ = nullptr;
-}
-
-void SVMDIForm::ShowNotBuilt() {
-    // Only the report pages after the sizing report are still to come.
-    prompter_.Message(OwnText(state_, ReportsNotBuilt.Number, ReportsNotBuilt.English),
-                      Prompter::Icon::Information);
 }
 
 void SVMDIForm::UpdateMenus() {
@@ -552,11 +541,6 @@ bool SVMDIForm::OpenFile(const QString& path, bool fromDialog) {
     if (screen == Screen::ResultsFromFile)
         state_.CurApp.CurrentScreen = Screen::ResultsFromFile;
     CloseScreen();
-    if (!Available(screen)) {
-        // A screen not built yet: say so and show where the application starts.
-        ShowNotBuilt();
-        screen = Screen::Orientation;
-    }
     OpenScreen(screen);
     return true;
 }

@@ -96,9 +96,8 @@ private:
     // What failed in a file, in the program's language.
     QString Detail(const DataError& error) const;
     void InstallQtTranslations(bool french);
-    // Whether the screen of `code` is registered; the later ones come with later work.
+    // Whether a screen is registered for `code`; no other code opens anything.
     bool Available(int code) const;
-    void ShowNotBuilt();
     void OpenLanguageDialog();
     void OpenAbout();
 

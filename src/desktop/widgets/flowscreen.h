@@ -26,6 +26,8 @@ public:
     virtual void DisplayLogo() {}
     // The report defaults dialog of the screen that offers it.
     virtual void ReportSetup() {}
+    // The report pages into one PDF file, from a report page.
+    virtual void SaveReportToPdf() {}
     virtual void btnDeleteMotion() {}
     virtual void btnInsertMotion() {}
     virtual void btnCopySegs() {}

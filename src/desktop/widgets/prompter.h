@@ -32,6 +32,8 @@ public:
     // The printer and page setup dialog; false when cancelled. The choice is kept for every
     // later print of the session.
     virtual bool PrinterSetup() = 0;
+    // The printer of the session, as the printer setup left it; none where nothing can print.
+    virtual QPrinter* SessionPrinter() { return nullptr; }
     // The language of the buttons.
     virtual void SetLanguage(Language language) { (void)language; }
 };
@@ -51,8 +53,7 @@ public:
     bool PrinterSetup() override;
     void SetLanguage(Language language) override { french_ = language == Language::French; }
 
-    // The printer of the session, as the printer setup left it.
-    QPrinter& Printer() { return *printer_; }
+    QPrinter* SessionPrinter() override { return printer_.get(); }
 
 private:
     QMessageBox::StandardButton Ask(const QString& text, Icon icon,
