@@ -195,6 +195,8 @@ QWidget* AllReport::BuildHeading() {
     contactFont.setPointSizeF(contactFont.pointSizeF() * 0.9);
     contact_->setFont(contactFont);
     contact_->setStyleSheet(QStringLiteral("color: #404040;"));
+    // The page line of a printed page takes room beside it: the contact line wraps then.
+    contact_->setWordWrap(true);
     for (QLabel* label : {maker_, products_, slogan_, contact_})
         texts->addWidget(label);
     row->addLayout(texts, 1);

@@ -1,12 +1,14 @@
 #include "reports/PrintForms.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "widgets/frenchcaptions.h"
@@ -112,8 +114,10 @@ PageChoice PrintForms::Chosen() const {
 void PrintForms::Print_Click() {
     AppState& state = context_.State;
     QPrinter* printer = context_.Prompt.SessionPrinter();
-    if (!printer || (printer->outputFormat() == QPrinter::NativeFormat &&
-                     QPrinterInfo::availablePrinters().isEmpty())) {
+    // Without an installed printer Qt's printer falls back to a PDF file it has no name for;
+    // one the printer setup pointed at a file still prints there.
+    const bool toFile = printer && !printer->outputFileName().isEmpty();
+    if (!printer || (!toFile && QPrinterInfo::availablePrinters().isEmpty())) {
         context_.Prompt.Message(Own(state, NoPrinter), Prompter::Icon::Warning);
         return;
     }
@@ -129,7 +133,10 @@ void PrintForms::Print_Click() {
 
 void PrintForms::SavePdf_Click() {
     AppState& state = context_.State;
-    QString path = context_.Prompt.SaveFile(Own(state, PdfFilter), 1, QString());
+    // The file dialog starts in the user's documents, without the application's name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = context_.Prompt.SaveFile(
+        Own(state, PdfFilter), 1, QFileInfo(documents).isDir() ? documents : QDir::homePath());
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
