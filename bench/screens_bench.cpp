@@ -1,8 +1,10 @@
 // The screens at scale, offscreen: the profile editor on a profile of 200 segments with three
 // loads and forces each (opening the screen, and an edit followed by the redraw of the list and
 // the chart), and entering the results screen on the 1,000-row catalog (sizing, sorting and
-// filling both lists).
+// filling both lists), and writing the six report pages of an example into one PDF file.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -12,7 +14,9 @@
 #include "core/fileio.h"
 #include "core/units.h"
 #include "profile/AllAdvPrf.h"
+#include "reports/ReportOutput.h"
 #include "results/PneumResults.h"
+#include "sizing/sizing.h"
 #include "text/svdata.h"
 #include "text/texts.h"
 #include "widgets/flowscreen.h"
@@ -137,11 +141,47 @@ void BM_EnterResults(benchmark::State& bench) {
     bench.counters["matched"] = matched;
 }
 
+// The pick-and-place example sized, its first matched actuator chosen: the six pages into one
+// PDF, as `sorvantis --pdf` writes them.
+void BM_SixPagesPdf(benchmark::State& bench) {
+    AppState state;
+    LoadLanguages(state);
+    if (OpenApplication(state, SORVANTIS_EXAMPLES "/pick-and-place.tsp")) {
+        bench.SkipWithError("the example cannot be read");
+        return;
+    }
+    SVData data;
+    if (SizeApplication(state, data) != 0) {
+        bench.SkipWithError("the example was refused");
+        return;
+    }
+    SortByPrice(state);
+    for (int i = 0; i <= state.LastResult(); ++i)
+        if (state.Results[static_cast<size_t>(i)].Passed) {
+            ChooseResult(state, i);
+            break;
+        }
+    QuietPrompter prompt;
+    PageChoice all;
+    all.fill(true);
+    const QString path = QDir::temp().filePath(QStringLiteral("sorvantis-bench.pdf"));
+    for (auto _ : bench) {
+        const QString error = WritePdf(state, prompt, path, all);
+        if (!error.isEmpty()) {
+            bench.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+    }
+    bench.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    QFile::remove(path);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAndRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnterResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixPagesPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
