@@ -45,6 +45,60 @@ QList<QPointF> MotionPoints(const MotionTable& table) {
 }
 
 // No close box: Done is the way out, and Escape is Done (reject()).
+MotionChart BuildMotionChart(const AppState& state, SVData& store) {
+    QList<QPointF> points;
+    const int row = state.ChosenResult.StepTableRow;
+    if (row >= 0 && row < static_cast<int>(state.MotionTables.size()))
+        points = MotionPoints(state.MotionTables[static_cast<size_t>(row)]);
+
+    MotionChart built;
+    built.Chart = new QChart;
+    built.Chart->legend()->hide();
+    built.Motion = new QLineSeries;
+    built.Motion->setObjectName(QStringLiteral("Motion"));
+    built.Motion->setPen(QPen(MotionColour, 2));
+    built.Motion->append(points);
+    built.Chart->addSeries(built.Motion);
+    built.Time = new QValueAxis(built.Chart);
+    built.Velocity = new QValueAxis(built.Chart);
+    const QString velocityUnit = QString::fromStdString(state.CurUnits.VelocityUnit);
+    if (state.IsFrench()) {
+        built.Time->setTitleText(QString::fromStdString(store.Translate(332, "Time")) +
+                                 QStringLiteral(" (s)"));
+        built.Velocity->setTitleText(QString::fromStdString(store.Translate(386, "Velocity")) +
+                                     QLatin1Char(' ') + velocityUnit);
+    } else {
+        built.Time->setTitleText(QStringLiteral("Time (s)"));
+        built.Velocity->setTitleText(QStringLiteral("Velocity (") + velocityUnit +
+                                     QLatin1Char(')'));
+    }
+    // The time axis scales itself to the motion; the speed axis keeps 0 in sight with a little
+    // room.
+    double maxTime = 0;
+    double minSpeed = 0;
+    double maxSpeed = 0;
+    for (const QPointF& point : points) {
+        if (std::isfinite(point.x()))
+            maxTime = std::max(maxTime, point.x());
+        if (std::isfinite(point.y())) {
+            minSpeed = std::min(minSpeed, point.y());
+            maxSpeed = std::max(maxSpeed, point.y());
+        }
+    }
+    built.Time->setRange(0, maxTime > 0 ? maxTime : 1);
+    if (minSpeed == 0 && maxSpeed == 0)
+        maxSpeed = 1;
+    const double pad = (maxSpeed - minSpeed) * 0.05;
+    built.Velocity->setRange(minSpeed < 0 ? minSpeed - pad : 0, maxSpeed + pad);
+    built.Time->applyNiceNumbers();
+    built.Velocity->applyNiceNumbers();
+    built.Chart->addAxis(built.Time, Qt::AlignBottom);
+    built.Chart->addAxis(built.Velocity, Qt::AlignLeft);
+    built.Motion->attachAxis(built.Time);
+    built.Motion->attachAxis(built.Velocity);
+    return built;
+}
+
 ViewMotion::ViewMotion(const AppState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
@@ -57,52 +111,11 @@ ViewMotion::ViewMotion(const AppState& state, QWidget* parent)
                       : QString::fromUtf8(english);
     };
 
-    QList<QPointF> points;
-    const int row = state.ChosenResult.StepTableRow;
-    if (row >= 0 && row < static_cast<int>(state.MotionTables.size()))
-        points = MotionPoints(state.MotionTables[static_cast<size_t>(row)]);
-
-    auto* chart = new QChart;
-    chart->legend()->hide();
-    motion_ = new QLineSeries;
-    motion_->setObjectName(QStringLiteral("Motion"));
-    motion_->setPen(QPen(MotionColour, 2));
-    motion_->append(points);
-    chart->addSeries(motion_);
-    timeAxis_ = new QValueAxis(chart);
-    velocityAxis_ = new QValueAxis(chart);
-    const QString velocityUnit = QString::fromStdString(state.CurUnits.VelocityUnit);
-    if (french) {
-        timeAxis_->setTitleText(text(332, "Time") + QStringLiteral(" (s)"));
-        velocityAxis_->setTitleText(text(386, "Velocity") + QLatin1Char(' ') + velocityUnit);
-    } else {
-        timeAxis_->setTitleText(QStringLiteral("Time (s)"));
-        velocityAxis_->setTitleText(QStringLiteral("Velocity (") + velocityUnit +
-                                    QStringLiteral(")"));
-    }
-    // The time axis scales itself to the motion; the speed axis leaves a little room.
-    double maxTime = 0;
-    double minSpeed = 0;
-    double maxSpeed = 0;
-    for (const QPointF& point : points) {
-        if (std::isfinite(point.x()))
-            maxTime = std::max(maxTime, point.x());
-        if (std::isfinite(point.y())) {
-            minSpeed = std::min(minSpeed, point.y());
-            maxSpeed = std::max(maxSpeed, point.y());
-        }
-    }
-    timeAxis_->setRange(0, maxTime > 0 ? maxTime : 1);
-    if (minSpeed == 0 && maxSpeed == 0)
-        maxSpeed = 1;
-    const double pad = (maxSpeed - minSpeed) * 0.05;
-    velocityAxis_->setRange(minSpeed < 0 ? minSpeed - pad : 0, maxSpeed + pad);
-    timeAxis_->applyNiceNumbers();
-    velocityAxis_->applyNiceNumbers();
-    chart->addAxis(timeAxis_, Qt::AlignBottom);
-    chart->addAxis(velocityAxis_, Qt::AlignLeft);
-    motion_->attachAxis(timeAxis_);
-    motion_->attachAxis(velocityAxis_);
+    const MotionChart built = BuildMotionChart(state, store);
+    motion_ = built.Motion;
+    timeAxis_ = built.Time;
+    velocityAxis_ = built.Velocity;
+    QChart* chart = built.Chart;
 
     auto* layout = new QVBoxLayout(this);
     profile_ = new QChartView(chart, this);

@@ -9,6 +9,7 @@
 
 #include "core/appdata.h"
 
+class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -17,9 +18,22 @@ class QValueAxis;
 
 namespace sorvantis {
 
+class SVData;
+
 // One point per step of `table`: the elapsed time at the end of the step and the speed there,
 // both to 4 decimals. Steps of 1, 2 and 1 s after the start point give the times 0, 1, 3 and 4.
 QList<QPointF> MotionPoints(const MotionTable& table);
+
+// The velocity chart of the chosen candidate's steps (state.MotionTables at
+// ChosenResult.StepTableRow; a row the tables do not have gives an empty chart), its axes titled
+// in the program's language. The chart owns the series and the axes.
+struct MotionChart {
+    QChart* Chart = nullptr;
+    QLineSeries* Motion = nullptr;
+    QValueAxis* Time = nullptr;
+    QValueAxis* Velocity = nullptr;
+};
+MotionChart BuildMotionChart(const AppState& state, SVData& store);
 
 class ViewMotion : public QDialog {
     Q_OBJECT

@@ -39,7 +39,6 @@ constexpr int TwipsPerPixel = 15;
 // scrolls.
 constexpr int ShownHeight = 560;
 
-const QColor MotionColour(0x1f, 0x77, 0xb4);
 // The fixed cells of a grid look like its header.
 const QColor FixedColour(0xe8, 0xe8, 0xe8);
 constexpr int FixedRole = Qt::UserRole + 1;
@@ -152,52 +151,12 @@ void MotionPage::BuildPage(SVData& store, const char* heading, int headingNumber
 
 void MotionPage::BuildChart(SVData& store) {
     const AppState& state = context_.State;
-    QList<QPointF> points;
-    if (const MotionTable* table = ChosenTable(state))
-        points = MotionPoints(*table);
-
-    auto* chart = new QChart;
-    chart->legend()->hide();
+    const MotionChart built = BuildMotionChart(state, store);
+    motion_ = built.Motion;
+    timeAxis_ = built.Time;
+    velocityAxis_ = built.Velocity;
+    QChart* chart = built.Chart;
     chart->setBackgroundRoundness(0);
-    motion_ = new QLineSeries;
-    motion_->setObjectName(QStringLiteral("Motion"));
-    motion_->setPen(QPen(MotionColour, 2));
-    motion_->append(points);
-    chart->addSeries(motion_);
-    timeAxis_ = new QValueAxis(chart);
-    velocityAxis_ = new QValueAxis(chart);
-    const QString velocityUnit = QString::fromStdString(state.CurUnits.VelocityUnit);
-    if (state.IsFrench()) {
-        timeAxis_->setTitleText(Localized(state, store, 332, "Time") + QStringLiteral(" (s)"));
-        velocityAxis_->setTitleText(Localized(state, store, 386, "Velocity") + QLatin1Char(' ') +
-                                    velocityUnit);
-    } else {
-        timeAxis_->setTitleText(QStringLiteral("Time (s)"));
-        velocityAxis_->setTitleText(QStringLiteral("Velocity (") + velocityUnit + QLatin1Char(')'));
-    }
-    // The time axis follows the motion; the speed axis keeps 0 in sight with a little room.
-    double maxTime = 0;
-    double minSpeed = 0;
-    double maxSpeed = 0;
-    for (const QPointF& point : points) {
-        if (std::isfinite(point.x()))
-            maxTime = std::max(maxTime, point.x());
-        if (std::isfinite(point.y())) {
-            minSpeed = std::min(minSpeed, point.y());
-            maxSpeed = std::max(maxSpeed, point.y());
-        }
-    }
-    timeAxis_->setRange(0, maxTime > 0 ? maxTime : 1);
-    if (minSpeed == 0 && maxSpeed == 0)
-        maxSpeed = 1;
-    const double pad = (maxSpeed - minSpeed) * 0.05;
-    velocityAxis_->setRange(minSpeed < 0 ? minSpeed - pad : 0, maxSpeed + pad);
-    timeAxis_->applyNiceNumbers();
-    velocityAxis_->applyNiceNumbers();
-    chart->addAxis(timeAxis_, Qt::AlignBottom);
-    chart->addAxis(velocityAxis_, Qt::AlignLeft);
-    motion_->attachAxis(timeAxis_);
-    motion_->attachAxis(velocityAxis_);
 
     profile_ = new QChartView(chart, picture1_);
     profile_->setObjectName(QStringLiteral("Profile"));
