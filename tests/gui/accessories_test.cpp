@@ -23,18 +23,6 @@
 
 using namespace sorvantis;
 
-namespace {
-
-class RecordingNavigator : public SilentNavigator {
-public:
-    std::vector<int> Opened;
-    int MenuUpdates = 0;
-    void OpenScreen(int code) override { Opened.push_back(code); }
-    void UpdateMenus() override { ++MenuUpdates; }
-};
-
-} // namespace
-
 class AccessoriesTest : public QObject {
     Q_OBJECT
 

@@ -27,15 +27,6 @@ using namespace sorvantis;
 
 namespace {
 
-// A main window that records which screens were opened and how many closed.
-class RecordingNavigator : public SilentNavigator {
-public:
-    std::vector<int> Opened;
-    int Closed = 0;
-    void OpenScreen(int code) override { Opened.push_back(code); }
-    void CloseScreen() override { ++Closed; }
-};
-
 // A forward trapezoid by speed: 12 in at 6 in/s takes 3 s, a third for each phase.
 MotionSeg Trapezoid(float distance = 12, float speed = 6) {
     MotionSeg s;

@@ -38,16 +38,6 @@ using namespace sorvantis;
 
 namespace {
 
-class RecordingNavigator : public SilentNavigator {
-public:
-    std::vector<int> Opened;
-    int Closed = 0;
-    int MenuUpdates = 0;
-    void OpenScreen(int code) override { Opened.push_back(code); }
-    void CloseScreen() override { ++Closed; }
-    void UpdateMenus() override { ++MenuUpdates; }
-};
-
 // Also records which entry of its filter a file dialog preselects.
 class FilePrompter : public ScriptedPrompter {
 public:

@@ -42,16 +42,6 @@ using namespace sorvantis;
 
 namespace {
 
-class RecordingNavigator : public SilentNavigator {
-public:
-    std::vector<int> Opened;
-    int Closed = 0;
-    int MenuUpdates = 0;
-    void OpenScreen(int code) override { Opened.push_back(code); }
-    void CloseScreen() override { ++Closed; }
-    void UpdateMenus() override { ++MenuUpdates; }
-};
-
 LoadForce Load(float load, std::array<float, 3> centre, const char* description) {
     LoadForce element;
     element.IsLoad = true;

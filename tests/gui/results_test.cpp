@@ -28,14 +28,6 @@ using namespace sorvantis;
 
 namespace {
 
-class RecordingNavigator : public SilentNavigator {
-public:
-    std::vector<int> Opened;
-    int Closed = 0;
-    void OpenScreen(int code) override { Opened.push_back(code); }
-    void CloseScreen() override { ++Closed; }
-};
-
 QStringList Entries(const QListWidget* list) {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)

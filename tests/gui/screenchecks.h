@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <vector>
 
 #include "widgets/flowscreen.h"
 
@@ -122,6 +123,18 @@ public:
     void UpdateMenus() override {}
     void StartNewApplication() override {}
     void ShowFlowControls(bool) override {}
+};
+
+// A main window that records the screens it was asked to open, how often it closed one and
+// how often it updated its menus.
+class RecordingNavigator : public SilentNavigator {
+public:
+    std::vector<int> Opened;
+    int Closed = 0;
+    int MenuUpdates = 0;
+    void OpenScreen(int code) override { Opened.push_back(code); }
+    void CloseScreen() override { ++Closed; }
+    void UpdateMenus() override { ++MenuUpdates; }
 };
 
 } // namespace sorvantis
