@@ -160,6 +160,10 @@ private slots:
 
         screen_->btnPrevious_Click();
         QCOMPARE(nav_->Opened.back(), Screen::Profile);
+
+        // Print takes the session's printer; without one the user is told.
+        screen_->btnPrint_Click();
+        QVERIFY(prompter_->Shown.last().contains(QStringLiteral("No printer")));
     }
 
     // Back from the accessories, the last run's records in the same order with the choice

@@ -21,7 +21,7 @@
 #include "core/datetime.h"
 #include "core/numfmt.h"
 #include "quote/reportSetup.h"
-#include "reports/ReportOutput.h"
+#include "reports/PrintForms.h"
 #include "text/svdata.h"
 #include "widgets/frenchcaptions.h"
 #include "widgets/programinfo.h"

@@ -15,7 +15,7 @@
 #include "core/numfmt.h"
 #include "core/units.h"
 #include "quote/AllReport.h"
-#include "reports/ReportOutput.h"
+#include "reports/PrintForms.h"
 #include "reports/reportsheet.h"
 #include "text/messages.h"
 #include "text/svdata.h"

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -111,16 +112,24 @@ PageChoice PrintForms::Chosen() const {
     return chosen;
 }
 
-void PrintForms::Print_Click() {
-    AppState& state = context_.State;
-    QPrinter* printer = context_.Prompt.SessionPrinter();
-    // Without an installed printer Qt's printer falls back to a PDF file it has no name for;
-    // one the printer setup pointed at a file still prints there.
+// The printer of the session, or nullptr after saying there is none. Without an installed
+// printer Qt's printer falls back to a PDF file it has no name for; one the printer setup
+// pointed at a file still prints there.
+QPrinter* UsablePrinter(const ScreenContext& context) {
+    QPrinter* printer = context.Prompt.SessionPrinter();
     const bool toFile = printer && !printer->outputFileName().isEmpty();
     if (!printer || (!toFile && QPrinterInfo::availablePrinters().isEmpty())) {
-        context_.Prompt.Message(Own(state, NoPrinter), Prompter::Icon::Warning);
-        return;
+        context.Prompt.Message(Own(context.State, NoPrinter), Prompter::Icon::Warning);
+        return nullptr;
     }
+    return printer;
+}
+
+void PrintForms::Print_Click() {
+    AppState& state = context_.State;
+    QPrinter* printer = UsablePrinter(context_);
+    if (!printer)
+        return;
     const int copies = static_cast<int>(copies_->Value());
     const QString error = PrintPages(state, context_.Prompt, *printer, copies, Chosen());
     if (!error.isEmpty()) {
@@ -148,6 +157,18 @@ void PrintForms::SavePdf_Click() {
         return;
     }
     accept();
+}
+
+void PrintWindow(const ScreenContext& context, QWidget* window) {
+    QPrinter* printer = UsablePrinter(context);
+    if (!printer)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        context.Prompt.Message(Own(context.State, NotPrinted), Prompter::Icon::Warning);
+        return;
+    }
+    DrawOnSheet(painter, *printer, window);
 }
 
 void OpenPrintDialog(const ScreenContext& context, QWidget* parent) {

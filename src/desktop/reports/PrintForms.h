@@ -6,6 +6,7 @@
 #include <array>
 
 #include "reports/ReportOutput.h"
+#include "widgets/flowscreen.h"
 
 class QCheckBox;
 class QLabel;
@@ -42,5 +43,15 @@ private:
     QPushButton* go_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
+
+// Prints `window` as it shows, on one sheet of the session's printer; says so when there is no
+// printer or the sheet cannot be printed.
+void PrintWindow(const ScreenContext& context, QWidget* window);
+
+// What the report pages' Print calls: the print options dialog, then the run on the printer of
+// the session.
+void OpenPrintDialog(const ScreenContext& context, QWidget* parent);
+// What Save Report to PDF calls: the PDF options dialog, the file dialog, then the run.
+void OpenPdfDialog(const ScreenContext& context, QWidget* parent);
 
 } // namespace sorvantis

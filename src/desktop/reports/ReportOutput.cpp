@@ -87,9 +87,9 @@ void LayOut(QWidget* window) {
     QCoreApplication::sendPostedEvents();
 }
 
-// Draws `area` at its size on paper (smaller when it would not fit), centred across the top of
-// the sheet.
-void Draw(QPainter& painter, const QPagedPaintDevice& device, QWidget* area) {
+} // namespace
+
+void DrawOnSheet(QPainter& painter, const QPagedPaintDevice& device, QWidget* area) {
     const QRect sheet = painter.viewport();
     const QSize size = area->size();
     const double paperScale =
@@ -104,6 +104,8 @@ void Draw(QPainter& painter, const QPagedPaintDevice& device, QWidget* area) {
                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
     painter.restore();
 }
+
+namespace {
 
 QString HeaderOf(const QWidget* window) {
     const auto* header = window->findChild<QLabel*>(QStringLiteral("Header"));
@@ -137,7 +139,7 @@ QString PrintPages(AppState& state, Prompter& prompt, QPagedPaintDevice& device,
                 if (!first)
                     device.newPage();
                 first = false;
-                Draw(painter, device, sheet.Area);
+                DrawOnSheet(painter, device, sheet.Area);
                 if (observer)
                     observer(page, counter, HeaderOf(sheet.Window.get()));
             } catch (const DataError& e) {

@@ -7,9 +7,9 @@
 #include <array>
 #include <functional>
 
-#include "widgets/flowscreen.h"
-
 class QPagedPaintDevice;
+class QPainter;
+class QWidget;
 
 namespace sorvantis {
 
@@ -42,10 +42,8 @@ QString PrintPages(AppState& state, Prompter& prompt, QPagedPaintDevice& device,
 QString WritePdf(AppState& state, Prompter& prompt, const QString& path, const PageChoice& pages,
                  const SheetObserver& observer = {});
 
-// What the report pages' Print calls: the print options dialog, then the run on the printer of
-// the session.
-void OpenPrintDialog(const ScreenContext& context, QWidget* parent);
-// What Save Report to PDF calls: the PDF options dialog, the file dialog, then the run.
-void OpenPdfDialog(const ScreenContext& context, QWidget* parent);
+// Draws `area` at its size on paper (smaller when it would not fit), centred across the top of
+// the sheet `painter` is drawing on.
+void DrawOnSheet(QPainter& painter, const QPagedPaintDevice& device, QWidget* area);
 
 } // namespace sorvantis

@@ -18,7 +18,7 @@
 #include "core/datetime.h"
 #include "core/numfmt.h"
 #include "profile/ViewMotion.h"
-#include "reports/ReportOutput.h"
+#include "reports/PrintForms.h"
 #include "text/svdata.h"
 #include "widgets/frenchcaptions.h"
 #include "widgets/prompter.h"

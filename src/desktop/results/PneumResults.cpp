@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "profile/ViewMotion.h"
+#include "reports/PrintForms.h"
 #include "results/SVActuatorSpecs.h"
 #include "results/ThrustSpecs.h"
 #include "results/pnWhyFailed.h"
@@ -23,9 +24,6 @@ namespace sorvantis {
 namespace {
 
 // Texts of the program's own, with their text numbers in the language table.
-constexpr int PrintNotBuilt = 9230;
-constexpr const char* PrintNotBuiltEnglish =
-    "Printing the results is not available in this version yet.";
 constexpr int CatalogUnreadable = 9233;
 constexpr const char* CatalogUnreadableEnglish =
     "The actuator catalog could not be read, so the application cannot be sized.";
@@ -410,7 +408,7 @@ void PneumResults::RemoteUnload() {
 }
 
 void PneumResults::btnPrint_Click() {
-    context_.Prompt.Message(OwnText(context_.State, PrintNotBuilt, PrintNotBuiltEnglish));
+    PrintWindow(context_, this);
 }
 
 } // namespace sorvantis
