@@ -207,6 +207,10 @@ private slots:
             QString::fromStdString(Translated(269) + " " + Translated(422) + " " + Translated(19)));
         QCOMPARE(screen_->findChild<QLabel*>(QStringLiteral("LoadUnit"))->text(),
                  QStringLiteral("kg"));
+        QCOMPARE(screen_->ChooseMetric()->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Actionneur métrique"));
+        QCOMPARE(screen_->NeedShock(2)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Deux amortisseurs"));
         CheckMnemonics(MnemonicCaptions(screen_.get()), {}, QStringLiteral("SVAcc: "));
     }
 

@@ -489,10 +489,10 @@ private slots:
             QCOMPARE(Plain(label->text()), QString::fromUtf8(french));
         CheckMnemonics(MnemonicCaptions(report_.get()), {}, QStringLiteral("AllReport: "));
         QCOMPARE(Lines(report_->txtDescriptions()).first(), QStringLiteral("Actionneur de base"));
-        // The maker's heading and the exchange line read the same in every language.
+        // The maker's name reads the same in every language; the exchange line is French.
         QCOMPARE(report_->lblMaker()->text(), QStringLiteral("CORVANEX, INC"));
         QCOMPARE(report_->lblExchange()->text(),
-                 QStringLiteral("Exchange Rate Used: 1 US Dollar = 1.350 Euros"));
+                 QStringLiteral("Taux de change appliqué : 1 dollar US = 1.350 Euros"));
         // The print options speak French too.
         PrintForms print(ScreenContext{*state_, *prompter_, *nav_}, PrintForms::Mode::Print);
         QCOMPARE(print.windowTitle(), QStringLiteral("Quels formulaires ?"));

@@ -31,6 +31,13 @@ namespace sorvantis {
 namespace {
 
 // Texts of the program's own, with their text numbers in the language table.
+// The lines of a modified standard and of a foreign currency, in the program's language.
+constexpr int ModifiedLine = 9253;
+constexpr const char* ModifiedLineEnglish = "Modified Standard";
+constexpr int ModifiedText = 9254;
+constexpr const char* ModifiedTextEnglish = "Description of Modified Standard:  ";
+constexpr int ExchangeText = 9255;
+constexpr const char* ExchangeTextEnglish = "Exchange Rate Used: 1 US Dollar = ";
 constexpr int MakerLogoName = 9343;
 constexpr const char* MakerLogoNameEnglish = "Corvanex logo";
 constexpr int DistLogoName = 9344;
@@ -392,6 +399,10 @@ void AllReport::Load(SVData& store) {
     AppState& state = context_.State;
     AppInfo& app = state.CurApp;
     const ProgSettings& settings = state.Settings;
+    const auto own = [&state, &store](int number, const char* english) {
+        return state.IsFrench() ? QString::fromStdString(store.Translate(number, english))
+                                : QString::fromUtf8(english);
+    };
     state.FormLoading = true;
     showing_ = true;
     ApplyCaptions(store);
@@ -431,8 +442,8 @@ void AllReport::Load(SVData& store) {
     }
     if (app.IsModifiedStandard != 0) {
         options += QStringLiteral("SPL\n");
-        descriptions += QStringLiteral("Modified Standard\n");
-        txtModified_->setPlainText(QStringLiteral("Description of Modified Standard:  ") +
+        descriptions += own(ModifiedLine, ModifiedLineEnglish) + QLatin1Char('\n');
+        txtModified_->setPlainText(own(ModifiedText, ModifiedTextEnglish) +
                                    ShownText(app.ModDescription));
         txtModified_->show();
     } else {
@@ -445,7 +456,7 @@ void AllReport::Load(SVData& store) {
     ReDisplayPrice();
 
     txtDate_->setText(QString::fromStdString(GeneralDate(app.DateSized)));
-    lblExchange_->setText(QStringLiteral("Exchange Rate Used: 1 US Dollar = ") +
+    lblExchange_->setText(own(ExchangeText, ExchangeTextEnglish) +
                           QString::fromStdString(FormatNumber(settings.ExchangeRate, "0.000")) +
                           QLatin1Char(' ') + QString::fromStdString(settings.CurrencyName));
     lblExchange_->setVisible(settings.ExchangeRate != 1.0f);

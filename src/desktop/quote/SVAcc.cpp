@@ -187,15 +187,15 @@ void SVAcc::Build() {
         shocks_[static_cast<size_t>(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { NeedShock_Click(i + 1); });
     }
-    auto* oneNeeded =
+    oneNeeded_ =
         new QLabel(QStringLiteral("Only one is needed unless homing on both ends"), shockOptions_);
-    auto* hardware = new QLabel(QStringLiteral("Shocks include hardware.  Carrier will have a "
-                                               "shock plate.  Additional information can be "
-                                               "found in catalog"),
-                                shockOptions_);
-    hardware->setWordWrap(true);
-    options->addWidget(oneNeeded);
-    options->addWidget(hardware);
+    hardware_ = new QLabel(QStringLiteral("Shocks include hardware.  Carrier will have a "
+                                          "shock plate.  Additional information can be "
+                                          "found in catalog"),
+                           shockOptions_);
+    hardware_->setWordWrap(true);
+    options->addWidget(oneNeeded_);
+    options->addWidget(hardware_);
     shock->addWidget(shockOptions_);
 
     auto* right = new QVBoxLayout;
@@ -304,7 +304,17 @@ void SVAcc::ApplyCaptions() {
                          {withalbl_, WithAText},
                          {leadslbl_, 600},
                          {addSwitch_, 46},
-                         {removeSwitch_, 272}});
+                         {removeSwitch_, 272},
+                         // The metric and shock captions have texts of the program's own.
+                         {chooseMetric_, 9244},
+                         {shockOpt_, 9245},
+                         {homeLoadLabel_, 9246},
+                         {shocks_[0], 9247},
+                         {shocks_[1], 9248},
+                         {shocks_[2], 9249},
+                         {shocks_[3], 9250},
+                         {oneNeeded_, 9251},
+                         {hardware_, 9252}});
     for (size_t i = 0; i < std::size(SwitchTypeTexts); ++i)
         switchTexts_[static_cast<qsizetype>(i)] = QString::fromStdString(
             store.Translate(SwitchTypeTexts[i].French, SwitchTypeTexts[i].English));

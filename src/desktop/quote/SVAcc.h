@@ -99,6 +99,8 @@ private:
     QLabel* loadUnit_ = nullptr;
     QGroupBox* shockOptions_ = nullptr;
     std::array<QRadioButton*, 4> shocks_{};
+    QLabel* oneNeeded_ = nullptr;
+    QLabel* hardware_ = nullptr;
     QLabel* switchlbl_ = nullptr;
     QLabel* switchesLabel_ = nullptr;
     QComboBox* switchSelection_ = nullptr;
