@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -273,6 +274,29 @@ private slots:
                                   << "CRZ"
                                   << "RS232 cable for PC interfacing" << 0.0f;
     }
+    // An order of every switch code and every option: each line is on the page, none hidden
+    // behind a scroll bar (the page prints as it shows).
+    void LongOrderStaysOnThePage() {
+        Sized("pick-and-place", "SVB25 2.5 inch bore with Single Carrier");
+        Open();
+        const int shortPage = report_->height();
+        AppInfo& app = state_->CurApp;
+        for (int type = 0; type < 5; ++type)
+            for (int lead = 0; lead < 2; ++lead)
+                app.Switches.push_back({type, lead});
+        app.Keypad = 1;
+        app.MountingPlates = 2;
+        app.TubeSupports = 2;
+        app.TNuts = 4;
+        app.IsModifiedStandard = 1;
+        Open();
+        report_->show();
+        QVERIFY(Lines(report_->txtOptions()).size() > 12);
+        QCOMPARE(report_->txtOptions()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(report_->txtDescriptions()->verticalScrollBar()->maximum(), 0);
+        QVERIFY(report_->height() > shortPage);
+    }
+
     void ModifiedStandard() {
         QFETCH(int, modified);
         QFETCH(QString, quote);

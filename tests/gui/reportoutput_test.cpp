@@ -146,8 +146,14 @@ private slots:
     }
 
     void RunsThatCannotBeDone() {
+        // No page chosen: said, and a file of that name is left as it was.
         PageChoice none{};
-        QVERIFY(!WritePdf(*state_, *prompter_, File("none.pdf"), none).isEmpty());
+        QFile kept(File("kept.pdf"));
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.write("an earlier quote");
+        kept.close();
+        QVERIFY(!WritePdf(*state_, *prompter_, File("kept.pdf"), none).isEmpty());
+        QCOMPARE(QFileInfo(File("kept.pdf")).size(), qint64(16));
         PageChoice all;
         all.fill(true);
         const QString error =

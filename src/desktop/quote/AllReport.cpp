@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 #include "config/orderstring.h"
 #include "core/appdata.h"
@@ -78,15 +79,23 @@ QLabel* Label(const char* name, const QString& text, QWidget* parent) {
     return label;
 }
 
-QPlainTextEdit* Box(const char* name, int lines, QWidget* parent) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setTabChangesFocus(true);
+// The option lines a page shows before it grows.
+constexpr int OptionLines = 12;
+
+// Makes `box` as tall as `lines` lines of its text.
+void FitLines(QPlainTextEdit* box, int lines) {
     // The text lays its lines out on fractional heights: a pixel more per line keeps the last
     // one whole.
     const int line = box->fontMetrics().lineSpacing() + 1;
     box->setFixedHeight(line * lines + 2 * box->frameWidth() +
                         static_cast<int>(box->document()->documentMargin() * 2) + 2);
+}
+
+QPlainTextEdit* Box(const char* name, int lines, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTabChangesFocus(true);
+    FitLines(box, lines);
     return box;
 }
 
@@ -312,8 +321,8 @@ void AllReport::Build() {
         font.setUnderline(true);
         head->setFont(font);
     }
-    txtOptions_ = Box("txtOptions", 12, this);
-    txtDescriptions_ = Box("txtDescriptions", 12, this);
+    txtOptions_ = Box("txtOptions", OptionLines, this);
+    txtDescriptions_ = Box("txtDescriptions", OptionLines, this);
     lblOption_->setBuddy(txtOptions_);
     lblDescription_->setBuddy(txtDescriptions_);
     for (QPlainTextEdit* column : {txtOptions_, txtDescriptions_}) {
@@ -452,6 +461,13 @@ void AllReport::Load(SVData& store) {
     }
     txtOptions_->setPlainText(options);
     txtDescriptions_->setPlainText(descriptions);
+    // Every option is on the page, however many the order has: the page grows past its usual
+    // twelve lines when it must.
+    const int lines = std::max(OptionLines, static_cast<int>(options.count(QLatin1Char('\n'))));
+    const int before = txtOptions_->maximumHeight();
+    FitLines(txtOptions_, lines);
+    FitLines(txtDescriptions_, lines);
+    setFixedHeight(minimumHeight() + txtOptions_->maximumHeight() - before);
 
     ReDisplayPrice();
 

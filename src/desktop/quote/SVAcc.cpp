@@ -154,6 +154,7 @@ void SVAcc::Build() {
     keypad_->setObjectName(QStringLiteral("Keypad"));
     cable_ = new QCheckBox(QStringLiteral("RS232 &Cable for PC Interfacing"), controllerOptions_);
     cable_->setObjectName(QStringLiteral("Cable"));
+    cable_->setToolTip(QStringLiteral("RS232 cable to connect the controller to a PC"));
     controller->addWidget(keypad_);
     controller->addWidget(cable_);
 

@@ -156,6 +156,8 @@ QString PrintPages(AppState& state, Prompter& prompt, QPagedPaintDevice& device,
 
 QString WritePdf(AppState& state, Prompter& prompt, const QString& path, const PageChoice& pages,
                  const SheetObserver& observer) {
+    if (std::none_of(pages.begin(), pages.end(), [](bool chosen) { return chosen; }))
+        return OwnText(state, NothingChosen, NothingChosenEnglish);
     {
         // A path that cannot be written is said before anything is drawn.
         QFile file(path);
