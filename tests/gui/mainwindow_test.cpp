@@ -24,6 +24,7 @@
 #include "loads/SVOrient.h"
 #include "profile/AllAdvPrf.h"
 #include "results/PneumResults.h"
+#include "screenchecks.h"
 #include "scriptedprompter.h"
 #include "shell/SVDisclaimer.h"
 #include "shell/SVLanguage.h"
@@ -182,13 +183,16 @@ private slots:
         QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("&Agree"));
         QVERIFY(disclaimer.EnglishOption()->isChecked());
         disclaimer.ChooseFrench();
-        QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("Accepter"));
-        QCOMPARE(disclaimer.RefuseButton()->text(), QStringLiteral("Refuser"));
+        QCOMPARE(Plain(disclaimer.AcceptButton()->text()), QStringLiteral("Accepter"));
+        QCOMPARE(Plain(disclaimer.RefuseButton()->text()), QStringLiteral("Refuser"));
+        // The keyboard reaches both answers in either language.
+        CheckMnemonics(MnemonicCaptions(&disclaimer), {}, QStringLiteral("SVDisclaimer: "));
         QCOMPARE(disclaimer.windowTitle(), QStringLiteral("Conditions d'utilisation du logiciel"));
         QVERIFY(disclaimer.Notice()->text().contains(QStringLiteral("détermination  des")));
         disclaimer.ChooseEnglish();
-        QCOMPARE(disclaimer.AcceptButton()->text(), QStringLiteral("Accept"));
-        QCOMPARE(disclaimer.RefuseButton()->text(), QStringLiteral("Disagree"));
+        QCOMPARE(Plain(disclaimer.AcceptButton()->text()), QStringLiteral("Accept"));
+        QCOMPARE(Plain(disclaimer.RefuseButton()->text()), QStringLiteral("Disagree"));
+        CheckMnemonics(MnemonicCaptions(&disclaimer), {}, QStringLiteral("SVDisclaimer: "));
         QCOMPARE(disclaimer.windowTitle(), QStringLiteral("Corvanex Disclaimer"));
         QCOMPARE(state_->Settings.Language, Language::English);
     }

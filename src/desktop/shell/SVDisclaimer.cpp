@@ -136,8 +136,8 @@ void SVDisclaimer::ChooseFrench() {
 void SVDisclaimer::ShowEnglish() {
     setWindowTitle(QStringLiteral("Corvanex Disclaimer"));
     heading_->setText(QStringLiteral("Sizing and Selection Software"));
-    accept_->setText(QStringLiteral("Accept"));
-    refuse_->setText(QStringLiteral("Disagree"));
+    accept_->setText(QStringLiteral("&Accept"));
+    refuse_->setText(QStringLiteral("&Disagree"));
     languageFrame_->setTitle(QStringLiteral("Language"));
     notice_->setText(EnglishNotice);
 }
@@ -145,8 +145,8 @@ void SVDisclaimer::ShowEnglish() {
 void SVDisclaimer::ShowFrench() {
     setWindowTitle(QStringLiteral("Conditions d'utilisation du logiciel"));
     heading_->setText(QStringLiteral("Logiciel de calcul et de S\u00e9lection"));
-    accept_->setText(QStringLiteral("Accepter"));
-    refuse_->setText(QStringLiteral("Refuser"));
+    accept_->setText(QStringLiteral("&Accepter"));
+    refuse_->setText(QStringLiteral("&Refuser"));
     languageFrame_->setTitle(QStringLiteral("Langue"));
     notice_->setText(FrenchNotice);
 }
