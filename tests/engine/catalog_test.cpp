@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
 
 #include "core/appdata.h"
@@ -9,6 +10,7 @@
 #include "core/fileio.h"
 #include "tempfolder.h"
 #include "text/svdata.h"
+#include "text/texts.h"
 
 using namespace sorvantis;
 namespace fs = std::filesystem;
@@ -30,14 +32,14 @@ std::string CatalogWith(const TempFolder& folder, const std::string& name, const
     return path.string();
 }
 
-std::string LoadError(const std::string& path) {
+std::optional<DataError> LoadFault(const std::string& path) {
     AppState state;
     try {
         SVData(std::string(), path).Sorv_Filter(state);
     } catch (const DataError& e) {
-        return e.Message();
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -90,35 +92,53 @@ TEST(Catalog, FaultsNameTheDatabaseAndWhatIsWrong) {
     const TempFolder folder;
     const std::string corrupt = folder.File("sorvantis-catalog-corrupt.db");
     std::ofstream(corrupt) << "this is not a database";
+    // What is wrong, in English and as the French program says it (SQLite's own words stay as
+    // SQLite wrote them).
     struct Case {
         std::string Path;
         std::string Expected;
+        std::string French;
     };
     const Case cases[] = {
-        {"/nonexistent/Sorvant.db", "is missing"},
-        {corrupt, "not a database"},
-        {CatalogWith(folder, "empty", "DELETE FROM SVActdat"), "table SVActdat is empty"},
-        {CatalogWith(folder, "noprices", "DELETE FROM SVPrices"), "table SVPrices is empty"},
+        {"/nonexistent/Sorvant.db", "the file is missing", "le fichier est introuvable"},
+        {corrupt, "not a database", "not a database"},
+        {CatalogWith(folder, "empty", "DELETE FROM SVActdat"), "table SVActdat is empty",
+         "table SVActdat est vide"},
+        {CatalogWith(folder, "noprices", "DELETE FROM SVPrices"), "table SVPrices is empty",
+         "table SVPrices est vide"},
         {CatalogWith(folder, "notable", "DROP VIEW \"SVActDat Query\"; DROP TABLE SVActdat"),
-         "no such table: SVActdat"},
+         "no such table: SVActdat", "no such table: SVActdat"},
         {CatalogWith(folder, "null", "UPDATE SVActdat SET BrakeTorque = NULL"),
-         "column 27 (BrakeTorque) holds no value"},
+         "column 27 (BrakeTorque) holds no value",
+         "colonne 27 (BrakeTorque) ne contient aucune valeur"},
         {CatalogWith(folder, "text", "UPDATE SVActdat SET Bore = 'two'"),
-         "column 2 (Bore) is not a number"},
+         "column 2 (Bore) is not a number", "colonne 2 (Bore) n'est pas un nombre"},
         {CatalogWith(
              folder, "narrow",
              "CREATE TABLE t AS SELECT Model, Bore FROM SVActdat; DROP VIEW \"SVActDat Query\";"
              "DROP TABLE SVActdat; ALTER TABLE t RENAME TO SVActdat"),
-         "table SVActdat has 2 columns; it needs at least 45"},
+         "table SVActdat has 2 columns; it needs at least 45",
+         "table SVActdat a 2 colonnes ; il en faut au moins 45"},
         {CatalogWith(folder, "dear", "UPDATE SVPrices SET Price = 3e38"),
-         "table SVPrices, row 1, column 2 (Price) is 3e+38, not from 0 to 1e+09"},
+         "table SVPrices, row 1, column 2 (Price) is 3e+38, not from 0 to 1e+09",
+         "table SVPrices, ligne 1, colonne 2 (Price) vaut 3e+38, hors de l'intervalle de 0 à "
+         "1e+09"},
         {CatalogWith(folder, "negative", "UPDATE SVPrices SET Price = -5 WHERE rowid = 3"),
-         "table SVPrices, row 3, column 2 (Price) is -5, not from 0 to 1e+09"},
+         "table SVPrices, row 3, column 2 (Price) is -5, not from 0 to 1e+09",
+         "table SVPrices, ligne 3, colonne 2 (Price) vaut -5, hors de l'intervalle de 0 à 1e+09"},
     };
+    AppState french;
+    french.Settings.Language = Language::French;
+    SVData texts; // the text store built beside the program
     for (const Case& c : cases) {
-        const std::string error = LoadError(c.Path);
+        const std::optional<DataError> fault = LoadFault(c.Path);
+        ASSERT_TRUE(fault) << c.Path;
+        const std::string error = fault->Message();
         EXPECT_NE(error.find(c.Path), std::string::npos) << error;
         EXPECT_NE(error.find(c.Expected), std::string::npos) << error;
+        const std::string said = LocalizedMessage(*fault, french, texts);
+        EXPECT_EQ(said.rfind("base de données " + c.Path + " : ", 0), 0u) << said;
+        EXPECT_NE(said.find(c.French), std::string::npos) << said;
     }
 
     try {

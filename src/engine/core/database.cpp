@@ -13,7 +13,7 @@ Database::Database(std::string path) : path_(std::move(path)) {
         const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
-        Fail("cannot be opened: " + reason);
+        Fail("cannot be opened: %1", {{reason, false}});
     }
 }
 
@@ -23,6 +23,11 @@ Database::~Database() {
 
 void Database::Fail(std::string_view reason, std::string_view table, int row, int column,
                     std::string_view columnName) const {
+    Fail(reason, {}, table, row, column, columnName);
+}
+
+void Database::Fail(std::string_view wording, std::vector<ReasonPart> parts, std::string_view table,
+                    int row, int column, std::string_view columnName) const {
     DataError error;
     error.Kind = DataError::SourceKind::Database;
     error.Source = path_;
@@ -30,7 +35,11 @@ void Database::Fail(std::string_view reason, std::string_view table, int row, in
     error.Line = row;
     error.Column = column;
     error.ColumnName = columnName;
-    error.Reason = reason;
+    error.Reason = FillIn(wording, parts);
+    if (!parts.empty()) {
+        error.ReasonTemplate = wording;
+        error.Parts = std::move(parts);
+    }
     throw error;
 }
 
@@ -91,11 +100,11 @@ std::string Statement::ColumnName(int column) const {
 
 void Statement::CheckNotNull(int column) const {
     if (column >= ColumnCount())
-        db_.Fail("column " + std::to_string(column) + " is missing");
+        db_.Fail("column %1 is missing", {{std::to_string(column), false}});
     if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) {
         const char* name = sqlite3_column_name(stmt_, column);
-        db_.Fail("column " + std::to_string(column) + (name ? std::string(" (") + name + ")" : "") +
-                 " holds no value");
+        db_.Fail("column %1 holds no value",
+                 {{std::to_string(column) + (name ? std::string(" (") + name + ")" : ""), false}});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error.h"
 
@@ -26,6 +27,11 @@ public:
     // when given.
     [[noreturn]] void Fail(std::string_view reason, std::string_view table = {}, int row = 0,
                            int column = 0, std::string_view columnName = {}) const;
+    // The same with a reason put together from `wording` and its %1, %2, ... `parts`, so that
+    // it can be said in French.
+    [[noreturn]] void Fail(std::string_view wording, std::vector<ReasonPart> parts,
+                           std::string_view table = {}, int row = 0, int column = 0,
+                           std::string_view columnName = {}) const;
 
 private:
     std::string path_;

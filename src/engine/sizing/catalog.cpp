@@ -36,8 +36,10 @@ public:
     float SingleIn(int column, float low, float high) const {
         const float value = Single(column);
         if (!(value >= low && value <= high))
-            Fail(column, "is " + ShortestForm(value) + ", not from " + ShortestForm(low) + " to " +
-                             ShortestForm(high));
+            Fail(column, "is %1, not from %2 to %3",
+                 {{ShortestForm(value), false},
+                  {ShortestForm(low), false},
+                  {ShortestForm(high), false}});
         return value;
     }
     int Integer(int column) const {
@@ -58,8 +60,9 @@ private:
         if (!row_.IsNumber(column))
             Fail(column, "is not a number");
     }
-    [[noreturn]] void Fail(int column, std::string_view what) const {
-        db_.Fail(what, table_, number_, column, row_.ColumnName(column));
+    [[noreturn]] void Fail(int column, std::string_view what,
+                           std::vector<ReasonPart> parts = {}) const {
+        db_.Fail(what, std::move(parts), table_, number_, column, row_.ColumnName(column));
     }
 
     const Database& db_;
@@ -70,8 +73,8 @@ private:
 
 void CheckColumns(const Database& db, const Statement& rows, std::string_view table, int needed) {
     if (rows.ColumnCount() < needed)
-        db.Fail("has " + std::to_string(rows.ColumnCount()) + " columns; it needs at least " +
-                    std::to_string(needed),
+        db.Fail("has %1 columns; it needs at least %2",
+                {{std::to_string(rows.ColumnCount()), false}, {std::to_string(needed), false}},
                 table);
 }
 
@@ -146,7 +149,7 @@ BeltGraph ReadBeltGraph(const std::string& path, std::string_view model) {
     CheckColumns(db, query, "SVActDat Query", 7);
     query.Bind(1, model);
     if (!query.Step())
-        db.Fail("returns no row for model " + std::string(model), "\"SVActDat Query\"");
+        db.Fail("returns no row for model %1", {{std::string(model), false}}, "\"SVActDat Query\"");
     const RowReader r(db, query, "SVActDat Query", 1);
     BeltGraph graph;
     graph.Coef = {r.Single(0), r.Single(1), r.Single(2), r.Single(3)};

@@ -111,7 +111,7 @@ void LoadLanguages(AppState& state) {
 }
 
 std::string LocalizedMessage(const DataError& error, const AppState& state, SVData& data) {
-    if (!state.IsFrench() || error.Kind != DataError::SourceKind::File)
+    if (!state.IsFrench())
         return error.Message();
     std::string reason;
     if (auto whole = data.FrenchOf(error.Reason)) {
@@ -124,6 +124,18 @@ std::string LocalizedMessage(const DataError& error, const AppState& state, SVDa
         reason = FillIn(data.FrenchOf(error.ReasonTemplate).value_or(error.ReasonTemplate), parts);
     } else {
         reason = error.Reason;
+    }
+    if (error.Kind == DataError::SourceKind::Database) {
+        std::string where;
+        if (!error.Table.empty()) {
+            where = "table " + error.Table;
+            if (error.Line > 0)
+                where += ", ligne " + std::to_string(error.Line) + ", colonne " +
+                         std::to_string(error.Column) +
+                         (error.ColumnName.empty() ? "" : " (" + error.ColumnName + ")");
+            where += " ";
+        }
+        return "base de données " + error.Source + " : " + where + reason;
     }
     if (error.Line > 0)
         return error.Source + ", ligne " + std::to_string(error.Line) + " : " + reason;
