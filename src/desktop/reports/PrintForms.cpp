@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "text/svdata.h"
 #include "widgets/frenchcaptions.h"
 #include "widgets/numericfield.h"
 #include "widgets/placeform.h"
@@ -46,9 +47,18 @@ constexpr Wording PrintOptions[ReportPageCount] = {
     {9388, "Thrust Graph"},
 };
 constexpr Wording SizingData{9384, "Sizing Data"};
+// The buttons take the captions of the main window's Print and of Cancel.
+constexpr Wording PrintButton{256, "Print"};
+constexpr Wording CancelButton{128, "Cancel"};
 
 QString Own(const AppState& state, const Wording& text) {
     return OwnText(state, text.Number, text.English);
+}
+
+// The same within a run of lookups.
+QString Own(const AppState& state, SVData& store, const Wording& text) {
+    return state.IsFrench() ? QString::fromStdString(store.Translate(text.Number, text.English))
+                            : QString::fromUtf8(text.English);
 }
 
 } // namespace
@@ -58,13 +68,14 @@ PrintForms::PrintForms(const ScreenContext& context, Mode mode, QWidget* parent)
       context_(context), mode_(mode) {
     const AppState& state = context_.State;
     const bool print = mode_ == Mode::Print;
+    SVData store; // one run of lookups for every caption
     setObjectName(print ? QStringLiteral("PrintForms") : QStringLiteral("PdfForms"));
-    setWindowTitle(Own(state, print ? PrintTitle : PdfTitle));
+    setWindowTitle(Own(state, store, print ? PrintTitle : PdfTitle));
     auto* layout = new QVBoxLayout(this);
 
     if (print) {
         auto* row = new QHBoxLayout;
-        auto* label = new QLabel(Own(state, CopiesText), this);
+        auto* label = new QLabel(Own(state, store, CopiesText), this);
         copies_ = new NumericField(1, 50, 0, this);
         copies_->setObjectName(QStringLiteral("Copies"));
         copies_->SetLanguage(state.Settings.Language);
@@ -79,7 +90,7 @@ PrintForms::PrintForms(const ScreenContext& context, Mode mode, QWidget* parent)
     }
     for (int i = 0; i < ReportPageCount; ++i) {
         const Wording& caption = !print && i == 1 ? SizingData : PrintOptions[i];
-        auto* option = new QCheckBox(Own(state, caption), this);
+        auto* option = new QCheckBox(Own(state, store, caption), this);
         option->setObjectName(QStringLiteral("Page%1").arg(i + 1));
         // Printing starts with the three pages of the quote; a PDF takes them all.
         option->setChecked(!print || i < 3);
@@ -88,10 +99,11 @@ PrintForms::PrintForms(const ScreenContext& context, Mode mode, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    go_ = new QPushButton(print ? OwnText(state, 256, "Print") : Own(state, SaveToPdf), this);
+    go_ = new QPushButton(print ? Own(state, store, PrintButton) : Own(state, store, SaveToPdf),
+                          this);
     go_->setObjectName(print ? QStringLiteral("Print") : QStringLiteral("SavePDF"));
     go_->setDefault(true);
-    cancel_ = new QPushButton(OwnText(state, 128, "Cancel"), this);
+    cancel_ = new QPushButton(Own(state, store, CancelButton), this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
     buttons->addStretch(1);
     buttons->addWidget(go_);
