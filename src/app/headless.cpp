@@ -9,6 +9,7 @@
 #include "text/svdata.h"
 #include "text/texts.h"
 #include "widgets/prompter.h"
+#include "widgets/vectorstate.h"
 
 namespace sorvantis {
 namespace {
@@ -53,6 +54,7 @@ int WriteQuotePdf(const QString& pdfPath, const QString& applicationPath,
         return Fail(LocalizedMessage(*error, state, data));
 
     try {
+        ClearVectorState();
         if (const int refusal = SizeApplication(state, data))
             return Fail(application + ": " + state.Texts[static_cast<size_t>(refusal)]);
     } catch (const DataError& e) {

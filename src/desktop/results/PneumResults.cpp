@@ -19,6 +19,7 @@
 #include "text/texts.h"
 #include "widgets/frenchcaptions.h"
 #include "widgets/prompter.h"
+#include "widgets/vectorstate.h"
 
 namespace sorvantis {
 namespace {
@@ -239,6 +240,7 @@ bool PneumResults::Size(SVData& store) {
     AppState& state = context_.State;
     QString refusal;
     try {
+        ClearVectorState();
         if (const int message = SizeApplication(state, store))
             refusal = QString::fromStdString(state.Texts[static_cast<size_t>(message)]);
     } catch (const DataError& error) {
