@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -211,6 +212,21 @@ private slots:
         auto* units = Active<SVUnits>();
         QVERIFY(units);
         QVERIFY(units->MetricOption()->text() != QStringLiteral("Metric"));
+
+        // A screen's French keys leave the main window's.
+        AppState sized;
+        QVERIFY(!OpenApplication(sized, SORVANTIS_EXAMPLES "/pick-and-place.tsp"));
+        sized.CurApp.CurrentScreen = Screen::Results;
+        const QString results = FilePath(QStringLiteral("results.tsp"));
+        QVERIFY(!SaveApplication(sized, results.toStdString()));
+        QVERIFY(window_->OpenFile(results, false));
+        QList<QKeySequence> mainKeys{QKeySequence::mnemonic(window_->NextButton()->text()),
+                                     QKeySequence::mnemonic(window_->PreviousButton()->text())};
+        for (const QAction* menu : window_->menuBar()->actions())
+            mainKeys << QKeySequence::mnemonic(menu->text());
+        QVERIFY(Active<PneumResults>());
+        CheckMnemonics(MnemonicCaptions(Active<PneumResults>()), mainKeys,
+                       QStringLiteral("PneumResults: "));
 
         // The program's own messages and Qt's own dialogs speak French too.
         QCOMPARE(Action(window_.get(), "Actuator")->toolTip(),

@@ -335,6 +335,8 @@ void SVMDIForm::LoadLanguages() {
     const bool french = state_.IsFrench();
     InstallQtTranslations(french);
     toolbar_->setToolButtonStyle(french ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    // The main window's own captions choose first; the screens' then leave their keys.
+    ReserveKeys({});
     ApplyFrenchCaptions(state_, texts,
                         {{mnuFile_, 326},
                          {mnuNew_, 30},
@@ -369,6 +371,10 @@ void SVMDIForm::LoadLanguages() {
                          ToolTip(tbActuator_, LoadAndOrientationTip.Number),
                          ToolTip(tbMotion_, MotionOfActuatorTip.Number),
                          ToolTip(tbResults_, MatchingActuatorsTip.Number)});
+    QStringList mainKeys{btnNext_->text(), btnPrevious_->text()};
+    for (const QAction* menu : menuBar()->actions())
+        mainKeys << menu->text();
+    ReserveKeys(mainKeys);
     SetTitle();
 }
 

@@ -66,10 +66,16 @@ std::optional<QChar> MnemonicLetter(const QString& text) {
     return std::nullopt;
 }
 
-// The mnemonics of the window of the captions that the list leaves as they are: the French
-// captions must not take their keys.
+// The keys of the main window, which every screen shares.
+QSet<QChar>& ReservedKeys() {
+    static QSet<QChar> keys;
+    return keys;
+}
+
+// The mnemonics of the window of the captions that the list leaves as they are, and those of
+// the main window: the French captions must not take their keys.
 QSet<QChar> KeysKept(std::initializer_list<Caption> captions) {
-    QSet<QChar> keys;
+    QSet<QChar> keys = ReservedKeys();
     QWidget* window = nullptr;
     QSet<const QObject*> listed;
     for (const Caption& c : captions) {
@@ -125,6 +131,14 @@ void SetToolTip(QObject* target, const QString& text) {
 }
 
 } // namespace
+
+void ReserveKeys(const QStringList& captions) {
+    QSet<QChar>& keys = ReservedKeys();
+    keys.clear();
+    for (const QString& caption : captions)
+        if (const auto letter = MnemonicLetter(caption))
+            keys.insert(*letter);
+}
 
 void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> captions) {
     if (!state.IsFrench())

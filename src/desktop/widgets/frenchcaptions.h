@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class QObject;
@@ -31,6 +32,10 @@ void ApplyFrenchCaptions(const AppState& state, std::initializer_list<Caption> c
 // The same within a run of lookups the caller already holds.
 void ApplyFrenchCaptions(const AppState& state, SVData& data,
                          std::initializer_list<Caption> captions);
+
+// The captions whose keys the main window holds (its menus, Next and Previous): French captions
+// applied later take other keys, so that a screen's mnemonics never meet the main window's.
+void ReserveKeys(const QStringList& captions);
 
 // A text of the program's own in the program's language: `english`, or in French the text of
 // `number` (the English text when the text store lacks it).
